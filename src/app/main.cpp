@@ -1,0 +1,172 @@
+#include "app/GameControllers.hpp"
+#include "backend/headless/HeadlessApp.hpp"
+#include "backend/sdl/SdlApp.hpp"
+#include "platform/Assets.hpp"
+#include "platform/ControllerRegistry.hpp"
+#include "platform/GameError.hpp"
+#include "platform/SceneLoader.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifndef BURGER_ASSET_DIR
+#define BURGER_ASSET_DIR "assets"
+#endif
+
+namespace {
+
+// The scene the game opens in.
+constexpr const char* launchScene = "loadingscene";
+
+const char* usage = R"(Burger Kitchen, a burger-cooking game for small children.
+
+Play in a window:
+  burger [--scene NAME] [--platform android|desktop] [--size WxH] [--fullscreen] [--frames N]
+
+Play a script with no window:
+  burger --headless [--fps N] [--scene NAME] [--platform android|desktop] [--size WxH]
+         [--trace FILE] [--shots DIR] --script FILE
+
+Check every scene file:
+  burger --check
+
+Options:
+  --scene NAME      start in this scene instead of the launch scene ("loadingscene")
+  --platform P      what the game is told it runs on (default: what it was built for)
+  --size WxH        window size, or picture size when headless (default 960x640)
+  --fullscreen      start full screen (F11 toggles; Escape is the back key)
+  --frames N        quit after N frames (window only)
+  --fps N           headless frame rate (default 60)
+  --trace FILE      headless: one JSON line per scene load, ad request, opened address,
+                    sound, log line, resolution request and quit
+  --shots DIR       headless: where `screenshot NAME` writes NAME.png (without it,
+                    screenshots are skipped)
+  --script FILE     headless: the play script to run
+  --assets DIR      the game's assets (default: the source tree's assets folder, or $BURGER_ASSETS)
+  --scene-dir DIR   another folder of scene files, searched first (may be repeated)
+  --help            this text
+
+Headless exit codes: 0 every expectation held, 1 one failed, 2 the script cannot run,
+3 the game's data is bad (a scene, sprite or sound).
+)";
+
+struct Arguments {
+    bool headless = false;
+    bool check = false;
+    burger::WindowOptions window;
+    burger::HeadlessOptions play;
+};
+
+[[noreturn]] void bad(const std::string& problem) {
+    std::cerr << "burger: " << problem << "\n(see burger --help)\n";
+    std::exit(2);
+}
+
+std::pair<int, int> size(const std::string& text) {
+    const auto x = text.find('x');
+    try {
+        if (x != std::string::npos) {
+            const int w = std::stoi(text.substr(0, x));
+            const int h = std::stoi(text.substr(x + 1));
+            if (w > 0 && h > 0) return {w, h};
+        }
+    } catch (const std::exception&) {
+    }
+    bad("--size takes WxH, e.g. 1920x1080; found '" + text + "'");
+}
+
+Arguments parse(int argc, char** argv) {
+    Arguments a;
+    const char* env = std::getenv("BURGER_ASSETS");
+    std::string assets = env ? env : BURGER_ASSET_DIR;
+    std::string scene = launchScene;
+    std::vector<std::string> folders;
+    std::optional<burger::Platform> platform;
+    std::pair<int, int> wh{960, 640};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) bad(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        } else if (arg == "--headless") a.headless = true;
+        else if (arg == "--check") a.check = true;
+        else if (arg == "--scene") scene = value();
+        else if (arg == "--platform") {
+            const std::string p = value();
+            if (p != "android" && p != "desktop") bad("--platform takes android or desktop");
+            platform = p == "android" ? burger::Platform::Android : burger::Platform::Desktop;
+        } else if (arg == "--size") wh = size(value());
+        else if (arg == "--fullscreen") a.window.fullscreen = true;
+        else if (arg == "--frames") a.window.frames = std::stoll(value());
+        else if (arg == "--fps") {
+            a.play.fps = std::stod(value());
+            if (a.play.fps <= 0) bad("--fps must be above 0");
+        } else if (arg == "--trace") a.play.trace = value();
+        else if (arg == "--shots") a.play.shots = value();
+        else if (arg == "--script") a.play.script = value();
+        else if (arg == "--assets") assets = value();
+        else if (arg == "--scene-dir") folders.push_back(value());
+        else bad("unknown option '" + arg + "'");
+    }
+    if (a.headless && a.play.script.empty()) bad("--headless needs --script FILE");
+    a.window.assets = a.play.assets = assets;
+    a.window.sceneFolders = a.play.sceneFolders = folders;
+    a.window.scene = a.play.scene = scene;
+    a.window.platform = a.play.platform = platform;
+    a.window.width = a.play.width = wh.first;
+    a.window.height = a.play.height = wh.second;
+    return a;
+}
+
+int checkScenes(const std::string& assetsDir, const std::vector<std::string>& folders,
+                const burger::ControllerRegistry& registry) {
+    burger::Assets assets(assetsDir);
+    std::vector<std::string> all = folders;
+    all.push_back(assetsDir + "/scenes");
+    for (const std::string& folder : folders) assets.addSceneFolder(folder);
+    burger::SceneLoader loader(assets, registry);
+    int bad = 0, good = 0;
+    for (const std::string& folder : all) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            if (entry.path().extension() != ".json") continue;
+            try {
+                loader.definition(entry.path().stem().string());
+                ++good;
+            } catch (const burger::GameError& e) {
+                std::cerr << e.what() << '\n';
+                ++bad;
+            }
+        }
+    }
+    std::cout << good << " scenes good, " << bad << " refused\n";
+    return bad == 0 ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Arguments args = parse(argc, argv);
+    burger::ControllerRegistry registry;
+    burger::registerGameControllers(registry);
+    if (args.check) {
+        return checkScenes(args.play.assets, args.play.sceneFolders, registry);
+    }
+    if (args.headless) {
+        return burger::runHeadless(args.play, registry);
+    }
+    try {
+        return burger::runWindow(args.window, registry);
+    } catch (const burger::GameError& e) {
+        std::cerr << "burger: " << e.what() << '\n';
+        return 3;
+    }
+}

@@ -1,0 +1,71 @@
+#include "backend/headless/HeadlessApp.hpp"
+
+#include "backend/headless/PlayRunner.hpp"
+#include "backend/headless/Recorder.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameError.hpp"
+
+#include <fstream>
+#include <iostream>
+
+namespace burger {
+
+int runHeadless(const HeadlessOptions& options, const ControllerRegistry& registry) {
+    std::optional<PlayScript> script;
+    try {
+        script = PlayScript::load(options.script);
+    } catch (const ScriptError& e) {
+        std::cerr << e.what() << '\n';
+        return ScriptCannotRun;
+    }
+
+    Assets assets(options.assets);
+    for (const std::string& folder : options.sceneFolders) {
+        assets.addSceneFolder(folder);
+    }
+    Recorder recorder;
+    std::ofstream trace;
+    if (options.trace) {
+        trace.open(*options.trace);
+        if (!trace) {
+            std::cerr << *options.trace << ": cannot write the trace\n";
+            return ScriptCannotRun;
+        }
+        recorder.setTrace(&trace);
+    }
+    RecordingDevice device(recorder);
+    if (options.platform) {
+        device.setPlatform(*options.platform);
+    }
+    RecordingAudio audio(recorder);
+    RecordingAdService ads(recorder);
+    AdService::install(&ads);
+
+    int result = AllHeld;
+    try {
+        Engine engine(assets, registry, device, audio);
+        recorder.setClock([&engine] { return Recorder::Clock{engine.now(), engine.frameNumber()}; });
+        engine.onSceneLoaded = [&recorder](const std::string& name) { recorder.sceneLoaded(name); };
+        engine.camera().setViewport(options.width, options.height);
+        PlayRunner runner(engine, recorder, assets, options.fps, options.shots);
+        try {
+            engine.start(options.scene);
+        } catch (const GameError& e) {
+            throw GameError(options.script + ": starting scene '" + options.scene + "': " + e.what());
+        }
+        runner.run(*script);
+    } catch (const ExpectationFailed& e) {
+        std::cerr << e.what() << '\n';
+        result = ExpectationFailedExit;
+    } catch (const ScriptError& e) {
+        std::cerr << e.what() << '\n';
+        result = ScriptCannotRun;
+    } catch (const GameError& e) {
+        std::cerr << e.what() << '\n';
+        result = GameDataError;
+    }
+    AdService::install(nullptr);
+    return result;
+}
+
+} // namespace burger

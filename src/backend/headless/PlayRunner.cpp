@@ -1,0 +1,352 @@
+#include "backend/headless/PlayRunner.hpp"
+
+#include "backend/headless/Recorder.hpp"
+#include "backend/headless/Screenshot.hpp"
+#include "flow/RouteState.hpp"
+#include "platform/Controller.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameError.hpp"
+#include "platform/JsonFields.hpp"
+#include "platform/Scene.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+namespace burger {
+
+namespace {
+
+std::string show(bool b) { return b ? "true" : "false"; }
+
+std::string show(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+} // namespace
+
+StoreLinks StoreLinks::load(const Assets& assets) {
+    const std::string path = assets.dataPath("links.json");
+    const auto text = assets.read(path);
+    if (!text) {
+        throw GameError(path + ": cannot be read");
+    }
+    const nlohmann::json json = parseJson(*text, path);
+    JsonFields f(json, path);
+    StoreLinks links{f.requiredString("store"), f.requiredString("developer"), {}};
+    const nlohmann::json& entries = f.required("entries");
+    if (!entries.is_array()) f.fail("entries", "expected a list of addresses");
+    for (const nlohmann::json& e : entries) {
+        if (!e.is_string()) f.fail("entries", "expected address strings");
+        links.entries.push_back(e.get<std::string>());
+    }
+    return links;
+}
+
+PlayRunner::PlayRunner(Engine& engine, Recorder& recorder, const Assets& assets, double fps,
+                       std::optional<std::string> shots)
+    : engine_(engine), recorder_(recorder), assets_(assets), fps_(fps), shots_(std::move(shots)) {}
+
+PlayRunner::~PlayRunner() = default;
+
+void PlayRunner::run(const PlayScript& script) {
+    for (const PlayScript::Line& line : script.lines) {
+        where_ = script.file + ":" + std::to_string(line.number) + ": ";
+        try {
+            execute(line);
+        } catch (const GameError& e) {
+            throw GameError(where_ + e.what());
+        }
+    }
+}
+
+void PlayRunner::fail(const std::string& expected, const std::string& found) const {
+    throw ExpectationFailed(where_ + "expected " + expected + ", found " + found);
+}
+
+void PlayRunner::scriptError(const std::string& problem) const { throw ScriptError(where_ + problem); }
+
+void PlayRunner::frames(long long count) {
+    for (long long i = 0; i < count; ++i) {
+        engine_.frame(1.0 / fps_);
+    }
+}
+
+SceneObject& PlayRunner::object(const std::string& sel) {
+    Scene& scene = engine_.scene();
+    if (sel.starts_with('@')) {
+        return controller(sel).object();
+    }
+    if (sel.starts_with('=')) {
+        const std::string wanted = sel.substr(1);
+        SceneObject* found = nullptr;
+        for (const auto& o : scene.objects()) {
+            const Button* b = o->button();
+            if (b && b->target().className() + "." + b->operation() == wanted) {
+                if (o->activeInHierarchy()) return *o;
+                if (!found) found = o.get();
+            }
+        }
+        if (!found) scriptError("no object's button runs '" + wanted + "'");
+        return *found;
+    }
+    if (const auto dot = sel.find('.'); dot != std::string::npos) {
+        const std::string className = sel.substr(0, dot);
+        const std::string field = sel.substr(dot + 1);
+        Controller* c = scene.findController(className);
+        if (!c) scriptError("no '" + className + "' controller in scene '" + scene.name() + "'");
+        const FieldInfo* info = c->classInfo().findField(field);
+        if (!info) scriptError("class '" + className + "' has no field '" + field + "'");
+        SceneObject* bound = info->boundObject(*c);
+        if (!bound) scriptError("field '" + sel + "' is not bound");
+        return *bound;
+    }
+    SceneObject* o = scene.find(sel);
+    if (!o) scriptError("no object named '" + sel + "' in scene '" + scene.name() + "'");
+    return *o;
+}
+
+Controller& PlayRunner::controller(const std::string& sel) {
+    if (!sel.starts_with('@')) scriptError("expected @class or @class:N, found '" + sel + "'");
+    std::string className = sel.substr(1);
+    int index = 1;
+    if (const auto colon = className.find(':'); colon != std::string::npos) {
+        try {
+            index = std::stoi(className.substr(colon + 1));
+        } catch (const std::exception&) {
+            scriptError("bad controller number in '" + sel + "'");
+        }
+        className.erase(colon);
+    }
+    Controller* c = engine_.scene().findController(className, index - 1);
+    if (!c) scriptError("no controller '" + sel + "' in scene '" + engine_.scene().name() + "'");
+    return *c;
+}
+
+Vec2 PlayRunner::centre(const std::string& sel) {
+    const SceneObject& o = object(sel);
+    if (const Collider* c = o.collider()) {
+        return c->worldBounds().centre;
+    }
+    const Vec3 p = o.position();
+    return {p.x, p.y};
+}
+
+Vec2 PlayRunner::toScreen(Vec2 world) const { return engine_.camera().worldToScreen(world); }
+
+Vec2 PlayRunner::point(const PlayScript::Line& line) {
+    if (line.words.size() == 3) {
+        try {
+            return {std::stof(line.words[1]), std::stof(line.words[2])};
+        } catch (const std::exception&) {
+            scriptError("expected X Y, found '" + line.rest(1) + "'");
+        }
+    }
+    return centre(line.words[1]);
+}
+
+namespace {
+
+double number(const std::string& word, const std::string& where) {
+    try {
+        std::size_t used = 0;
+        const double v = std::stod(word, &used);
+        if (used == word.size()) return v;
+    } catch (const std::exception&) {
+    }
+    throw ScriptError(where + "expected a number, found '" + word + "'");
+}
+
+bool truth(const std::string& word, const std::string& where) {
+    if (word == "true" || word == "on") return true;
+    if (word == "false" || word == "off") return false;
+    throw ScriptError(where + "expected true or false, found '" + word + "'");
+}
+
+} // namespace
+
+void PlayRunner::execute(const PlayScript::Line& line) {
+    const auto& w = line.words;
+    const std::string& command = w[0];
+    if (command == "wait") {
+        frames(std::llround(number(w[1], where_) * fps_));
+    } else if (command == "frames") {
+        frames(std::llround(number(w[1], where_)));
+    } else if (command == "tap") {
+        const Vec2 p = toScreen(centre(w[1]));
+        engine_.pointerPress(0, p);
+        frames(1);
+        engine_.pointerRelease(0, p);
+        frames(1);
+    } else if (command == "drag") {
+        const Vec2 from = centre(w[1]);
+        const Vec2 to = centre(w[3]);
+        const double seconds = w.size() == 6 ? number(w[5], where_) : 0.5;
+        const long long steps = std::max<long long>(1, std::llround(seconds * fps_));
+        engine_.pointerPress(0, toScreen(from));
+        frames(1);
+        for (long long i = 1; i <= steps; ++i) {
+            const float u = static_cast<float>(i) / static_cast<float>(steps);
+            engine_.pointerMove(0, toScreen(from + (to - from) * u));
+            frames(1);
+        }
+        engine_.pointerRelease(0, toScreen(to));
+        frames(1);
+    } else if (command == "press") {
+        pointer_ = point(line);
+        engine_.pointerPress(0, toScreen(*pointer_));
+        frames(1);
+    } else if (command == "move") {
+        pointer_ = point(line);
+        engine_.pointerMove(0, toScreen(*pointer_));
+        frames(1);
+    } else if (command == "release") {
+        engine_.pointerRelease(0, toScreen(pointer_.value_or(Vec2{})));
+        frames(1);
+    } else if (command == "key") {
+        if (w[1] != "back" || (w[2] != "down" && w[2] != "up")) scriptError("expected 'key back down' or 'key back up'");
+        engine_.services().device.setBackKeyHeld(w[2] == "down");
+        frames(1);
+    } else if (command == "call") {
+        const auto dot = w[1].find('.');
+        if (dot == std::string::npos) scriptError("expected class.operation, found '" + w[1] + "'");
+        Controller& c = controller("@" + w[1].substr(0, dot));
+        const std::string op = w[1].substr(dot + 1);
+        if (c.classInfo().findOperation(op) < 0) scriptError("class '" + c.className() + "' has no operation '" + op + "'");
+        c.run(op);
+    } else if (command == "set") {
+        if (bool* flag = findRouteFlag(w[1])) {
+            *flag = truth(w[2], where_);
+        } else if (std::int32_t* value = findOrderSelection(w[1])) {
+            *value = static_cast<std::int32_t>(number(w[2], where_));
+        } else {
+            scriptError("no route flag or order selection named '" + w[1] + "'");
+        }
+    } else if (command == "mark") {
+        const Vec3 p = object(w[1]).position();
+        marks_[w[1]] = {p.x, p.y};
+    } else if (command == "screenshot") {
+        if (!shots_) return;
+        if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
+        std::filesystem::create_directories(*shots_);
+        screenshot_->save(engine_.scene(), engine_.camera(), *shots_ + "/" + w[1] + ".png");
+    } else if (command == "expect") {
+        expect(line);
+    }
+}
+
+void PlayRunner::expect(const PlayScript::Line& line) {
+    const auto& w = line.words;
+    const std::string& what = w[1];
+    auto expectBool = [&](bool expected, bool found, const std::string& subject) {
+        if (expected != found) fail(subject + " " + show(expected), show(found));
+    };
+    auto expectCount = [&](const std::string& word, long long found, const std::string& subject) {
+        const auto expected = std::llround(number(word, where_));
+        if (expected != found) fail(std::to_string(expected) + " " + subject, std::to_string(found));
+    };
+
+    if (what == "scene") {
+        const std::string name = line.rest(2);
+        if (engine_.scene().name() != name) fail("scene '" + name + "'", "'" + engine_.scene().name() + "'");
+    } else if (what == "active") {
+        expectBool(truth(w[3], where_), object(w[2]).activeSelf(), w[2] + " active");
+    } else if (what == "drawn") {
+        const SceneObject& o = object(w[2]);
+        expectBool(truth(w[3], where_), o.activeInHierarchy() && o.image() && o.image()->enabled(), w[2] + " drawn");
+    } else if (what == "image") {
+        const SceneObject& o = object(w[2]);
+        if (!o.image()) scriptError("'" + w[2] + "' has no image");
+        expectBool(truth(w[3], where_), o.image()->enabled(), w[2] + " image on");
+    } else if (what == "fill") {
+        const SceneObject& o = object(w[2]);
+        if (!o.image()) scriptError("'" + w[2] + "' has no image");
+        const double expected = number(w[3], where_);
+        if (std::fabs(o.image()->fillAmount() - expected) > 0.001) {
+            fail("fill " + w[3] + " of " + w[2], show(o.image()->fillAmount()));
+        }
+    } else if (what == "playing") {
+        const SceneObject& o = object(w[2]);
+        if (!o.particles()) scriptError("'" + w[2] + "' has no particle system");
+        expectBool(truth(w[3], where_), o.particles()->isPlaying(), w[2] + " playing");
+    } else if (what == "enabled") {
+        expectBool(truth(w[3], where_), controller(w[2]).enabled(), w[2] + " enabled");
+    } else if (what == "animating") {
+        const SceneObject& o = object(w[2]);
+        if (!o.animator()) scriptError("'" + w[2] + "' has no animator");
+        expectBool(truth(w[3], where_), o.animator()->enabled(), w[2] + " animating");
+    } else if (what == "flag") {
+        const bool* flag = findRouteFlag(w[2]);
+        if (!flag) scriptError("no route flag named '" + w[2] + "'");
+        expectBool(truth(w[3], where_), *flag, "flag " + w[2]);
+    } else if (what == "value") {
+        const std::int32_t* value = findOrderSelection(w[2]);
+        if (!value) scriptError("no order selection named '" + w[2] + "'");
+        expectCount(w[3], *value, "for " + w[2]);
+    } else if (what == "ads") {
+        const auto ad = Recorder::adNamed(w[2]);
+        if (!ad) scriptError("unknown ad kind '" + w[2] + "' (interstitial, video, rewarded1, rewarded2)");
+        expectCount(w[3], recorder_.ads(*ad), w[2] + " requests");
+    } else if (what == "played") {
+        const SceneObject& o = object(w[2]);
+        if (!o.audio()) scriptError("'" + w[2] + "' has no audio source");
+        expectCount(w[3], o.audio()->plays(), "plays of " + w[2]);
+    } else if (what == "sounds") {
+        expectCount(w[2], recorder_.sounds(), "sounds");
+    } else if (what == "urls") {
+        expectCount(w[2], static_cast<long long>(recorder_.urls().size()), "opened addresses");
+    } else if (what == "url") {
+        if (!links_) links_ = StoreLinks::load(assets_);
+        std::string expected;
+        if (w[2] == "store") {
+            expected = links_->store;
+        } else if (w[2] == "developer") {
+            expected = links_->developer;
+        } else if (w[2] == "entry" && w.size() == 4) {
+            const auto k = std::llround(number(w[3], where_));
+            if (k < 1 || k > static_cast<long long>(links_->entries.size())) {
+                scriptError("no link-table entry " + w[3]);
+            }
+            expected = links_->entries[static_cast<std::size_t>(k - 1)];
+        } else {
+            scriptError("expected 'expect url entry K', 'expect url store' or 'expect url developer'");
+        }
+        const std::string found = recorder_.urls().empty() ? "no address opened" : recorder_.urls().back();
+        if (found != expected) fail("address " + expected, found);
+    } else if (what == "log") {
+        const std::string text = line.rest(2).substr(0, line.rest(2).rfind(' '));
+        long long count = 0;
+        for (const std::string& l : recorder_.logLines()) {
+            count += l == text ? 1 : 0;
+        }
+        expectCount(w.back(), count, "log lines '" + text + "'");
+    } else if (what == "resolution") {
+        const auto r = recorder_.lastResolution();
+        const std::string expected = w[2] + " x " + w[3];
+        const std::string found = r ? std::to_string((*r)[0]) + " x " + std::to_string((*r)[1]) : "none requested";
+        if (expected != found) fail("resolution " + expected, found);
+    } else if (what == "quit") {
+        if (!recorder_.quitRequested()) fail("a quit", "none");
+    } else if (what == "pos") {
+        const Vec3 p = object(w[2]).position();
+        const double x = number(w[3], where_);
+        const double y = number(w[4], where_);
+        if (std::fabs(p.x - x) > 1 || std::fabs(p.y - y) > 1) {
+            fail(w[2] + " at " + w[3] + " " + w[4], show(p.x) + " " + show(p.y));
+        }
+    } else if (what == "at-mark" || what == "off-mark") {
+        const auto mark = marks_.find(w[2]);
+        if (mark == marks_.end()) scriptError("no 'mark " + w[2] + "' before this line");
+        const Vec3 p = object(w[2]).position();
+        const float distance = std::hypot(p.x - mark->second.x, p.y - mark->second.y);
+        const bool atMark = distance <= 1.0f;
+        if (atMark != (what == "at-mark")) {
+            fail(w[2] + (what == "at-mark" ? " at its mark" : " away from its mark"),
+                 "it " + show(distance) + " units from it");
+        }
+    }
+}
+
+} // namespace burger

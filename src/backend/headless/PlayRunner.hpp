@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend/headless/PlayScript.hpp"
+#include "platform/Vec.hpp"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace burger {
+
+class Engine;
+class Recorder;
+class Assets;
+class Controller;
+class SceneObject;
+class Screenshot;
+
+// The store addresses the game may open, for `expect url`.
+struct StoreLinks {
+    std::string store;
+    std::string developer;
+    std::vector<std::string> entries;
+    static StoreLinks load(const Assets& assets);
+};
+
+// Plays a script against a running engine through the real input path, frame by frame.
+class PlayRunner {
+public:
+    PlayRunner(Engine& engine, Recorder& recorder, const Assets& assets, double fps, std::optional<std::string> shots);
+    ~PlayRunner();
+
+    // Runs every line; throws ExpectationFailed or ScriptError naming file and line.
+    void run(const PlayScript& script);
+
+private:
+    void execute(const PlayScript::Line& line);
+    void expect(const PlayScript::Line& line);
+    void frames(long long count);
+
+    SceneObject& object(const std::string& selector);
+    Controller& controller(const std::string& selector);
+    Vec2 centre(const std::string& selector);
+    Vec2 toScreen(Vec2 world) const;
+    Vec2 point(const PlayScript::Line& line); // SEL or X Y after the command
+
+    [[noreturn]] void fail(const std::string& expected, const std::string& found) const;
+    [[noreturn]] void scriptError(const std::string& problem) const;
+
+    Engine& engine_;
+    Recorder& recorder_;
+    const Assets& assets_;
+    double fps_;
+    std::optional<std::string> shots_;
+    std::unique_ptr<Screenshot> screenshot_;
+    std::optional<StoreLinks> links_;
+    std::map<std::string, Vec2> marks_;
+    std::optional<Vec2> pointer_;
+    std::string where_;
+};
+
+} // namespace burger

@@ -1,0 +1,99 @@
+#include "backend/headless/PlayScript.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace burger {
+
+namespace {
+
+struct Arity {
+    std::size_t min;
+    std::size_t max;
+};
+
+// Words after the command (for expect, after its subject).
+const std::map<std::string, Arity> commands{
+    {"wait", {1, 1}},    {"frames", {1, 1}}, {"tap", {1, 1}},  {"drag", {3, 5}}, {"press", {1, 2}},
+    {"move", {1, 2}},    {"release", {0, 0}}, {"key", {2, 2}}, {"call", {1, 1}}, {"set", {2, 2}},
+    {"mark", {1, 1}},    {"screenshot", {1, 1}},
+};
+const std::map<std::string, Arity> expectations{
+    {"scene", {1, 99}},   {"active", {2, 2}},  {"drawn", {2, 2}},   {"image", {2, 2}},    {"fill", {2, 2}},
+    {"playing", {2, 2}},  {"enabled", {2, 2}}, {"animating", {2, 2}}, {"flag", {2, 2}},   {"value", {2, 2}},
+    {"ads", {2, 2}},      {"played", {2, 2}},  {"sounds", {1, 1}},  {"urls", {1, 1}},     {"url", {1, 2}},
+    {"log", {2, 99}},     {"resolution", {2, 2}}, {"quit", {0, 0}}, {"pos", {3, 3}},      {"at-mark", {1, 1}},
+    {"off-mark", {1, 1}},
+};
+
+void check(const std::string& file, const PlayScript::Line& line) {
+    const std::string& command = line.words[0];
+    const std::string where = file + ":" + std::to_string(line.number) + ": ";
+    std::size_t args = line.words.size() - 1;
+    const Arity* arity = nullptr;
+    if (command == "expect") {
+        if (args == 0) throw ScriptError(where + "expect what?");
+        const auto it = expectations.find(line.words[1]);
+        if (it == expectations.end()) throw ScriptError(where + "unknown expectation 'expect " + line.words[1] + "'");
+        arity = &it->second;
+        --args;
+    } else {
+        const auto it = commands.find(command);
+        if (it == commands.end()) throw ScriptError(where + "unknown command '" + command + "'");
+        arity = &it->second;
+    }
+    if (args < arity->min || args > arity->max) {
+        throw ScriptError(where + "wrong number of words for '" + command + "'");
+    }
+    if (command == "drag" && line.words[2] != "to") throw ScriptError(where + "expected 'drag SEL to SEL2 [in S]'");
+    if (command == "drag" && args != 3 && (args != 5 || line.words[4] != "in")) {
+        throw ScriptError(where + "expected 'drag SEL to SEL2 [in S]'");
+    }
+}
+
+} // namespace
+
+std::string PlayScript::Line::rest(std::size_t fromWord) const {
+    std::string out;
+    for (std::size_t i = fromWord; i < words.size(); ++i) {
+        out += (i > fromWord ? " " : "") + words[i];
+    }
+    return out;
+}
+
+PlayScript PlayScript::parse(const std::string& file, const std::string& text) {
+    PlayScript script;
+    script.file = file;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (const auto hash = raw.find('#'); hash != std::string::npos) {
+            raw.erase(hash);
+        }
+        std::istringstream words(raw);
+        Line line{number, {}};
+        for (std::string w; words >> w;) {
+            line.words.push_back(w);
+        }
+        if (!line.words.empty()) {
+            check(file, line);
+            script.lines.push_back(std::move(line));
+        }
+    }
+    return script;
+}
+
+PlayScript PlayScript::load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw ScriptError(path + ": cannot read the script");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(path, text.str());
+}
+
+} // namespace burger

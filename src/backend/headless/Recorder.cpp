@@ -1,0 +1,63 @@
+#include "backend/headless/Recorder.hpp"
+
+namespace burger {
+
+namespace {
+constexpr std::array<const char*, 4> adNames{"interstitial", "video", "rewarded1", "rewarded2"};
+}
+
+std::optional<Recorder::Ad> Recorder::adNamed(const std::string& kind) {
+    for (std::size_t i = 0; i < adNames.size(); ++i) {
+        if (kind == adNames[i]) {
+            return static_cast<Ad>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+const char* Recorder::adName(Ad ad) { return adNames[static_cast<std::size_t>(ad)]; }
+
+void Recorder::write(const char* event, nlohmann::json details) {
+    if (!trace_) {
+        return;
+    }
+    const Clock now = clock_ ? clock_() : Clock{0, 0};
+    details["event"] = event;
+    details["time"] = now.time;
+    details["frame"] = now.frame;
+    *trace_ << details.dump() << '\n';
+}
+
+void Recorder::sceneLoaded(const std::string& scene) { write("scene", {{"scene", scene}}); }
+
+void Recorder::ad(Ad ad) {
+    ++ads_[static_cast<std::size_t>(ad)];
+    write("ad", {{"kind", adName(ad)}});
+}
+
+void Recorder::url(const std::string& url) {
+    urls_.push_back(url);
+    write("url", {{"url", url}});
+}
+
+void Recorder::sound(const std::string& sound) {
+    ++sounds_;
+    write("sound", {{"sound", sound}});
+}
+
+void Recorder::log(const std::string& line) {
+    logs_.push_back(line);
+    write("log", {{"line", line}});
+}
+
+void Recorder::resolution(int width, int height, bool fullscreen) {
+    resolution_ = {width, height};
+    write("resolution", {{"width", width}, {"height", height}, {"fullscreen", fullscreen}});
+}
+
+void Recorder::quit() {
+    quit_ = true;
+    write("quit", nlohmann::json::object());
+}
+
+} // namespace burger

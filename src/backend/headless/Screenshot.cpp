@@ -1,0 +1,41 @@
+#include "backend/headless/Screenshot.hpp"
+
+#include "backend/sdl/SdlRenderer.hpp"
+#include "platform/Camera.hpp"
+#include "platform/GameError.hpp"
+
+#include <SDL_image.h>
+
+namespace burger {
+
+Screenshot::Screenshot(const Assets& assets) : assets_(assets) {}
+
+Screenshot::~Screenshot() {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Screenshot::save(const Scene& scene, const Camera& camera, const std::string& path) {
+    const int w = camera.viewportWidth();
+    const int h = camera.viewportHeight();
+    if (!surface_ || surface_->w != w || surface_->h != h) {
+        renderer_.reset();
+        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!sdlRenderer_) {
+            throw GameError(std::string("screenshot: cannot draw in software: ") + SDL_GetError());
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
+    }
+    drawScene(scene, camera, *renderer_);
+    SDL_RenderPresent(sdlRenderer_);
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        throw GameError("screenshot: cannot write " + path + ": " + IMG_GetError());
+    }
+}
+
+} // namespace burger

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace burger {
+
+class Assets;
+class Camera;
+class Scene;
+class SdlRenderer;
+
+// Draws the current frame in software, with the window's own draw code, into a PNG.
+class Screenshot {
+public:
+    explicit Screenshot(const Assets& assets);
+    ~Screenshot();
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    void save(const Scene& scene, const Camera& camera, const std::string& path);
+
+private:
+    const Assets& assets_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+} // namespace burger

@@ -1,0 +1,231 @@
+#include "backend/sdl/SdlApp.hpp"
+
+#include "backend/sdl/SdlAudio.hpp"
+#include "backend/sdl/SdlDevice.hpp"
+#include "backend/sdl/SdlRenderer.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace burger {
+
+namespace {
+
+std::optional<std::string> readThroughSdl(const std::string& path) {
+    // SDL_RWFromFile also opens files inside a phone's app package.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        return std::nullopt;
+    }
+    std::string data(static_cast<std::size_t>(std::max<Sint64>(SDL_RWsize(rw), 0)), '\0');
+    const std::size_t read = SDL_RWread(rw, data.data(), 1, data.size());
+    SDL_RWclose(rw);
+    data.resize(read);
+    return data;
+}
+
+class Window {
+public:
+    Window(const WindowOptions& options, const ControllerRegistry& registry)
+        : options_(options), registry_(registry), assets_(options.assets) {}
+
+    ~Window() {
+        engine_.reset();
+        audio_.reset();
+        renderer_.reset();
+        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    int run() {
+        if (!open()) {
+            return 1;
+        }
+        for (const std::string& folder : options_.sceneFolders) {
+            assets_.addSceneFolder(folder);
+        }
+        assets_.setReader(readThroughSdl);
+        device_ = std::make_unique<SdlDevice>(window_);
+        if (options_.platform) {
+            device_->setPlatform(*options_.platform);
+        }
+        audio_ = std::make_unique<SdlAudio>(assets_);
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
+        engine_ = std::make_unique<Engine>(assets_, registry_, *device_, *audio_);
+        engine_->start(options_.scene);
+        loop();
+        return 0;
+    }
+
+private:
+    bool open() {
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr,
+                         "burger: cannot open a window: %s\n"
+                         "With no display, play the game headless instead:\n"
+                         "  burger --headless --script FILE [--shots DIR]   (see burger --help)\n",
+                         SDL_GetError());
+            return false;
+        }
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options_.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+        window_ = SDL_CreateWindow("Burger Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                   options_.height, flags);
+        if (window_) {
+            SDL_SetWindowMinimumSize(window_, 480, 320);
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!sdlRenderer_) {
+                sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            }
+        }
+        if (!window_ || !sdlRenderer_) {
+            std::fprintf(stderr, "burger: cannot open a window: %s\n", SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    Vec2 mousePixels(int x, int y) const {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+        return {static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(ww),
+                static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(wh)};
+    }
+
+    Vec2 fingerPixels(float x, float y) const {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+        return {x * static_cast<float>(ow), y * static_cast<float>(oh)};
+    }
+
+    int fingerPointer(SDL_FingerID finger, bool release) {
+        auto it = fingers_.find(finger);
+        if (it == fingers_.end()) {
+            it = fingers_.emplace(finger, nextFinger_++).first;
+        }
+        const int pointer = it->second;
+        if (release) {
+            fingers_.erase(it);
+        }
+        return pointer;
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: device_->quit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: paused_ = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: paused_ = false; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) paused_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->dropTextures();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: key(e.key); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive again as mouse events; the finger events below take them.
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                const Vec2 p = mousePixels(e.button.x, e.button.y);
+                if (e.type == SDL_MOUSEBUTTONDOWN) engine_->pointerPress(0, p);
+                else engine_->pointerRelease(0, p);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK) != 0) {
+                engine_->pointerMove(0, mousePixels(e.motion.x, e.motion.y));
+            }
+            break;
+        case SDL_FINGERDOWN: engine_->pointerPress(fingerPointer(e.tfinger.fingerId, false), fingerPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERMOTION: engine_->pointerMove(fingerPointer(e.tfinger.fingerId, false), fingerPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERUP: engine_->pointerRelease(fingerPointer(e.tfinger.fingerId, true), fingerPixels(e.tfinger.x, e.tfinger.y)); break;
+        default: break;
+        }
+    }
+
+    void key(const SDL_KeyboardEvent& k) {
+        const bool down = k.type == SDL_KEYDOWN;
+        if (k.keysym.scancode == SDL_SCANCODE_ESCAPE || k.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+            device_->setBackKeyHeld(down);
+        } else if (k.keysym.scancode == SDL_SCANCODE_F11 && down && k.repeat == 0) {
+            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    }
+
+    void loop() {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        constexpr double frameTime = 1.0 / 60.0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        long long presented = 0;
+        while (!device_->quitRequested()) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                handle(e);
+            }
+            if (paused_) {
+                // In the background: no drawing, and game time stands still.
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
+            const Uint64 begin = SDL_GetPerformanceCounter();
+            const double dt = std::min(static_cast<double>(begin - last) / frequency, 0.1);
+            last = begin;
+
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+            engine_->camera().setViewport(ow, oh);
+            engine_->frame(dt);
+            drawScene(engine_->scene(), engine_->camera(), *renderer_);
+            SDL_RenderPresent(sdlRenderer_);
+
+            if (options_.frames > 0 && ++presented >= options_.frames) {
+                break;
+            }
+            // Vsync paces most screens; where it does not hold, cap at 60 frames a second.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency;
+            if (spent < frameTime) {
+                SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000.0));
+            }
+        }
+    }
+
+    const WindowOptions& options_;
+    const ControllerRegistry& registry_;
+    Assets assets_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlDevice> device_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Engine> engine_;
+    std::map<SDL_FingerID, int> fingers_;
+    int nextFinger_ = 1;
+    bool paused_ = false;
+};
+
+} // namespace
+
+int runWindow(const WindowOptions& options, const ControllerRegistry& registry) {
+    Window window(options, registry);
+    return window.run();
+}
+
+} // namespace burger

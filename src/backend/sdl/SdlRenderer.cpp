@@ -1,0 +1,137 @@
+#include "backend/sdl/SdlRenderer.hpp"
+
+#include "platform/Assets.hpp"
+#include "platform/GameError.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace burger {
+
+namespace {
+
+// White shapes, tinted per particle.
+const char* builtInShape(const std::string& shape) {
+    if (shape == "circle") {
+        return R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><defs>
+<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="32" cy="32" r="32">
+<stop offset="0" stop-color="#fff" stop-opacity="1"/><stop offset="0.6" stop-color="#fff" stop-opacity="0.9"/>
+<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs>
+<circle cx="32" cy="32" r="32" fill="url(#g)"/></svg>)svg";
+    }
+    if (shape == "star") {
+        return R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
+<path d="M32 2 L40 24 L62 32 L40 40 L32 62 L24 40 L2 32 L24 24 Z" fill="#fff"/></svg>)svg";
+    }
+    if (shape == "drop") {
+        return R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
+<path d="M32 2 C40 20 54 32 54 42 A22 22 0 0 1 10 42 C10 32 24 20 32 2 Z" fill="#fff"/></svg>)svg";
+    }
+    if (shape == "heart") {
+        return R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
+<path d="M32 58 C10 42 2 30 2 20 A15 15 0 0 1 32 14 A15 15 0 0 1 62 20 C62 30 54 42 32 58 Z" fill="#fff"/></svg>)svg";
+    }
+    return nullptr;
+}
+
+int bucket(float size) {
+    int s = 8;
+    while (static_cast<float>(s) < size && s < 256) {
+        s *= 2;
+    }
+    return s;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
+
+SdlRenderer::~SdlRenderer() { dropTextures(); }
+
+void SdlRenderer::dropTextures() {
+    for (auto& [key, texture] : textures_) {
+        SDL_DestroyTexture(texture);
+    }
+    textures_.clear();
+}
+
+void SdlRenderer::clear(Colour c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderer::rasterise(const std::string& key, const std::string& svg, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    if (!surface) {
+        throw GameError("art '" + key + "': cannot be drawn: " + IMG_GetError());
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        throw GameError("art '" + key + "': no texture: " + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::sprite(const std::string& name, int width, int height) {
+    const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (const auto it = textures_.find(key); it != textures_.end()) {
+        return it->second;
+    }
+    auto text = svgText_.find(name);
+    if (text == svgText_.end()) {
+        const std::string path = assets_.spritePath(name);
+        auto svg = assets_.read(path);
+        if (!svg) {
+            throw GameError("sprite '" + name + "': cannot read " + path);
+        }
+        text = svgText_.emplace(name, std::move(*svg)).first;
+    }
+    return textures_[key] = rasterise(name, text->second, width, height);
+}
+
+SDL_Texture* SdlRenderer::particleShape(const std::string& shape, int size) {
+    const char* svg = builtInShape(shape);
+    if (!svg) {
+        return sprite(shape, size, size);
+    }
+    const std::string key = "particle:" + shape + "@" + std::to_string(size);
+    if (const auto it = textures_.find(key); it != textures_.end()) {
+        return it->second;
+    }
+    return textures_[key] = rasterise(shape, svg, size, size);
+}
+
+void SdlRenderer::drawSprite(const SpriteDraw& d) {
+    if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) {
+        return;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(d.rasterSize.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(d.rasterSize.y)));
+    SDL_Texture* texture = sprite(*d.sprite, w, h);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f));
+    // A partly filled picture shows its left part; it still turns about the whole picture's centre.
+    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * d.fill))), h};
+    const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
+    const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size, Colour c) {
+    if (size <= 0.5f || c.a == 0) {
+        return;
+    }
+    SDL_Texture* texture = particleShape(shape, bucket(size));
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_FRect dst{centre.x - size * 0.5f, centre.y - size * 0.5f, size, size};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+}
+
+} // namespace burger

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace burger {
+
+// Where the game's files are: scenes, art, sounds and build data under one folder, with
+// extra scene folders (fixtures, stand-ins) searched before the game's own. Files are
+// read through a replaceable reader, so a phone can read them from inside its package.
+class Assets {
+public:
+    using Reader = std::function<std::optional<std::string>(const std::string& path)>;
+
+    explicit Assets(std::string root);
+
+    const std::string& root() const { return root_; }
+    void addSceneFolder(const std::string& folder);
+    void setReader(Reader reader) { reader_ = std::move(reader); }
+
+    // The scene file for a scene name, e.g. "scene 2" -> scenes/scene 2.json.
+    std::optional<std::string> findScene(const std::string& name) const;
+    std::string spritePath(const std::string& sprite) const;
+    std::string soundPath(const std::string& sound) const;
+    std::string dataPath(const std::string& file) const;
+
+    std::optional<std::string> read(const std::string& path) const;
+    bool exists(const std::string& path) const;
+
+private:
+    std::string root_;
+    std::vector<std::string> sceneFolders_;
+    Reader reader_;
+};
+
+} // namespace burger

@@ -1,0 +1,47 @@
+#include "platform/ClassInfo.hpp"
+
+#include "platform/SceneObject.hpp"
+
+namespace burger {
+
+const char* fieldKindName(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Object: return "scene object";
+    case FieldKind::Image: return "image";
+    case FieldKind::Animator: return "animator";
+    case FieldKind::Particles: return "particle system";
+    case FieldKind::Audio: return "audio source";
+    }
+    return "?";
+}
+
+bool objectHas(const SceneObject& object, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Object: return true;
+    case FieldKind::Image: return object.image() != nullptr;
+    case FieldKind::Animator: return object.animator() != nullptr;
+    case FieldKind::Particles: return object.particles() != nullptr;
+    case FieldKind::Audio: return object.audio() != nullptr;
+    }
+    return false;
+}
+
+const FieldInfo* ClassInfo::findField(const std::string& field) const {
+    for (const FieldInfo& f : fields) {
+        if (f.name == field) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+long ClassInfo::findOperation(const std::string& operation) const {
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        if (operations[i].name == operation) {
+            return static_cast<long>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace burger

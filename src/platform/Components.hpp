@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/Affine.hpp"
+#include "platform/Vec.hpp"
+
+#include <string>
+
+namespace burger {
+
+class SceneObject;
+class Controller;
+class AudioOutput;
+
+// A picture of the object, centred on its position.
+class Image {
+public:
+    Image(SceneObject& owner, std::string sprite, Vec2 size);
+
+    SceneObject& object() const { return owner_; }
+    const std::string& sprite() const { return sprite_; }
+    Vec2 size() const { return size_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+
+    // The part of the picture that is drawn, from the left edge; kept within 0 and 1.
+    float fillAmount() const { return fill_; }
+    void setFillAmount(float fill);
+
+private:
+    SceneObject& owner_;
+    std::string sprite_;
+    Vec2 size_;
+    bool enabled_ = true;
+    float fill_ = 1.0f;
+};
+
+// A 2D shape for contacts and for taking presses; box or circle, axis-aligned in the world.
+class Collider {
+public:
+    enum class Shape { Box, Circle };
+
+    Collider(SceneObject& owner, Shape shape, Vec2 size, Vec2 offset);
+
+    SceneObject& object() const { return owner_; }
+    Shape shape() const { return shape_; }
+
+    struct Bounds {
+        Shape shape;
+        Vec2 centre;
+        Vec2 half; // box: half extents; circle: radius in x
+    };
+    Bounds worldBounds() const;
+    bool contains(Vec2 worldPoint) const;
+
+    static bool overlap(const Bounds& a, const Bounds& b);
+
+private:
+    SceneObject& owner_;
+    Shape shape_;
+    Vec2 size_; // box: width, height; circle: diameter in both
+    Vec2 offset_;
+};
+
+// Makes the object a tap target that runs one operation of one controller.
+class Button {
+public:
+    Button(SceneObject& owner, std::string operation, Controller& target);
+
+    SceneObject& object() const { return owner_; }
+    const std::string& operation() const { return operation_; }
+    Controller& target() const { return target_; }
+    void tap() const;
+
+private:
+    SceneObject& owner_;
+    std::string operation_;
+    Controller& target_;
+};
+
+// Plays one sound of the game's sound set.
+class AudioSource {
+public:
+    AudioSource(SceneObject& owner, std::string sound, float volume, AudioOutput& output);
+
+    SceneObject& object() const { return owner_; }
+    const std::string& sound() const { return sound_; }
+    void play();
+    int plays() const { return plays_; }
+
+private:
+    SceneObject& owner_;
+    std::string sound_;
+    float volume_;
+    AudioOutput& output_;
+    int plays_ = 0;
+};
+
+} // namespace burger

@@ -1,0 +1,50 @@
+#include "platform/Controller.hpp"
+
+#include "platform/AdService.hpp"
+#include "platform/GameError.hpp"
+#include "platform/GameServices.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace burger {
+
+void Controller::bind(SceneObject& object, Scene& scene, const ClassInfo& info, GameServices& services) {
+    object_ = &object;
+    scene_ = &scene;
+    class_ = &info;
+    services_ = &services;
+}
+
+std::size_t Controller::operationIndex(std::string_view operation) const {
+    const long index = class_->findOperation(std::string(operation));
+    if (index < 0) {
+        throw GameError("scene '" + scene_->name() + "': object '" + object_->name() + "': class '" + class_->name +
+                        "' has no operation '" + std::string(operation) + "'");
+    }
+    return static_cast<std::size_t>(index);
+}
+
+void Controller::run(std::string_view operation) { runOperation(operationIndex(operation)); }
+
+void Controller::runOperation(std::size_t index) { class_->operations.at(index).run(*this); }
+
+void Controller::schedule(std::string_view operation, double delay) {
+    scene_->scheduler().schedule(*this, operationIndex(operation), services_->now + delay);
+}
+
+void Controller::scheduleRepeating(std::string_view operation, double delay, double period) {
+    if (period <= 0) {
+        throw GameError("class '" + class_->name + "': repeating call '" + std::string(operation) +
+                        "' needs a period above 0");
+    }
+    scene_->scheduler().scheduleRepeating(*this, operationIndex(operation), services_->now + delay, period);
+}
+
+void Controller::loadScene(std::string_view name) { services_->requestedScene = std::string(name); }
+
+double Controller::time() const { return services_->now; }
+Device& Controller::device() const { return services_->device; }
+AdService& Controller::ads() const { return AdService::instance(); }
+Camera& Controller::camera() const { return services_->camera; }
+
+} // namespace burger

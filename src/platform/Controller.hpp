@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/ClassInfo.hpp"
+#include "platform/Vec.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace burger {
+
+class SceneObject;
+class Scene;
+class Device;
+class AdService;
+class Camera;
+class GameServices;
+
+// A pointer event as the engine delivers it: which pointer, and where on the screen.
+struct PointerEvent {
+    int pointer = 0;
+    Vec2 screen; // pixels
+};
+
+// The game's logic: a controller sits on a scene object and drives the objects the scene
+// hands it. Hooks run on the engine's one thread, in the frame order of the engine.
+class Controller {
+public:
+    virtual ~Controller() = default;
+
+    // When its object is created, before anything starts.
+    virtual void create() {}
+    // Once, before its first update, when first active and enabled.
+    virtual void start() {}
+    virtual void update() {}
+    // Controllers that take drags say so; the press on their object then becomes a drag.
+    virtual bool takesDrag() const { return false; }
+    virtual void drag(const PointerEvent&) {}
+    virtual void dragEnd(const PointerEvent&) {}
+    // The object's collider began touching `other`'s.
+    virtual void contact(SceneObject& /*other*/) {}
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool started() const { return started_; }
+
+    SceneObject& object() const { return *object_; }
+    const ClassInfo& classInfo() const { return *class_; }
+    const std::string& className() const { return class_->name; }
+
+    // Runs the named operation now; an unknown name is an error.
+    void run(std::string_view operation);
+    void runOperation(std::size_t index);
+
+    // Engine side: ties the controller to its place before the scene starts.
+    void bind(SceneObject& object, Scene& scene, const ClassInfo& info, GameServices& services);
+    void markStarted() { started_ = true; }
+
+protected:
+    void schedule(std::string_view operation, double delay);
+    void scheduleRepeating(std::string_view operation, double delay, double period);
+    // Replaces the current scene once the running operation has returned.
+    void loadScene(std::string_view name);
+
+    double time() const;
+    Device& device() const;
+    AdService& ads() const;
+    Camera& camera() const;
+    Scene& scene() const { return *scene_; }
+
+private:
+    std::size_t operationIndex(std::string_view operation) const;
+
+    SceneObject* object_ = nullptr;
+    Scene* scene_ = nullptr;
+    const ClassInfo* class_ = nullptr;
+    GameServices* services_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+};
+
+} // namespace burger

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace burger {
+
+enum class Platform { Desktop, Android };
+
+const char* platformName(Platform platform);
+
+// What the game may ask of the device it runs on. The backend answers: a real window
+// and system browser, or a recorder when headless.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    Platform platform() const { return platform_; }
+    void setPlatform(Platform platform) { platform_ = platform; }
+
+    // The back key (Escape on a keyboard) is held down in this frame.
+    bool backKeyHeld() const { return backKeyHeld_; }
+    void setBackKeyHeld(bool held) { backKeyHeld_ = held; }
+
+    virtual void quit() = 0;
+    virtual void openUrl(const std::string& url) = 0;
+    virtual void setResolution(int width, int height, bool fullscreen) = 0;
+    virtual void log(const std::string& line) = 0;
+
+private:
+#ifdef __ANDROID__
+    Platform platform_ = Platform::Android;
+#else
+    Platform platform_ = Platform::Desktop;
+#endif
+    bool backKeyHeld_ = false;
+};
+
+} // namespace burger

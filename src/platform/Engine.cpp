@@ -1,0 +1,104 @@
+#include "platform/Engine.hpp"
+
+#include "platform/Controller.hpp"
+#include "platform/Scene.hpp"
+
+namespace burger {
+
+Engine::Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio)
+    : loader_(assets, registry), services_(device, audio) {}
+
+Engine::~Engine() = default;
+
+void Engine::start(const std::string& sceneName) {
+    services_.requestedScene = sceneName;
+    applySceneChange();
+}
+
+void Engine::frame(double dt) {
+    pointers_.deliver(*scene_, services_.camera);
+    runContacts();
+    runStarts();
+    runUpdates();
+    animate(dt);
+    scene_->scheduler().runDue(services_.now);
+    applySceneChange();
+    services_.now += dt;
+    ++services_.frame;
+}
+
+void Engine::runContacts() {
+    colliders_.clear();
+    for (const auto& object : scene_->objects()) {
+        if (object->collider() && object->activeInHierarchy()) {
+            colliders_.push_back(object->collider());
+        }
+    }
+    for (const auto& [a, b] : scene_->contacts().beginContacts(colliders_)) {
+        for (const auto& [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
+            for (const auto& controller : self->object().controllers()) {
+                if (controller->enabled()) {
+                    controller->contact(other->object());
+                }
+            }
+        }
+    }
+}
+
+void Engine::runStarts() {
+    // Indexing: a start may not add controllers, but keep the loop safe to read.
+    const auto& controllers = scene_->controllers();
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        Controller& c = *controllers[i];
+        if (!c.started() && c.enabled() && c.object().activeInHierarchy()) {
+            c.markStarted();
+            c.start();
+        }
+    }
+}
+
+void Engine::runUpdates() {
+    for (Controller* c : scene_->controllers()) {
+        if (c->started() && c->enabled() && c->object().activeInHierarchy()) {
+            c->update();
+        }
+    }
+}
+
+void Engine::animate(double dt) {
+    for (const auto& object : scene_->objects()) {
+        Animator* animator = object->animator();
+        ParticleSystem* particles = object->particles();
+        if ((!animator && !particles) || !object->activeInHierarchy()) {
+            continue;
+        }
+        if (animator && animator->enabled()) {
+            animator->advance(dt);
+        }
+        if (particles) {
+            particles->advance(dt);
+        }
+    }
+}
+
+void Engine::applySceneChange() {
+    if (!services_.requestedScene) {
+        return;
+    }
+    const std::string name = *services_.requestedScene;
+    services_.requestedScene.reset();
+    const SceneDef& def = loader_.definition(name);
+    std::unique_ptr<Scene> next = loader_.instantiate(def, services_);
+    services_.camera.setZ(def.cameraZ);
+    pointers_.reset();
+    // The old scene goes now, and every call still pending in it with it.
+    scene_ = std::move(next);
+    if (onSceneLoaded) {
+        onSceneLoaded(name);
+    }
+    for (Controller* c : scene_->controllers()) {
+        c->create();
+    }
+}
+
+} // namespace burger

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Assets.hpp"
+#include "platform/GameServices.hpp"
+#include "platform/PointerDispatch.hpp"
+#include "platform/SceneLoader.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace burger {
+
+class AudioOutput;
+class ControllerRegistry;
+class Device;
+class Scene;
+
+// The frame loop, the same for the window and for the headless runner:
+// input, contacts, start, update, animation, scheduled calls, scene change. Drawing is
+// the backend's, after the frame.
+class Engine {
+public:
+    Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio);
+    ~Engine();
+
+    // Loads the first scene at once.
+    void start(const std::string& sceneName);
+    // Runs one frame of `dt` seconds of game time.
+    void frame(double dt);
+
+    void pointerPress(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Press, pointer, screen}); }
+    void pointerMove(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Move, pointer, screen}); }
+    void pointerRelease(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Release, pointer, screen}); }
+
+    Scene& scene() { return *scene_; }
+    const Scene& scene() const { return *scene_; }
+    GameServices& services() { return services_; }
+    Camera& camera() { return services_.camera; }
+    double now() const { return services_.now; }
+    long long frameNumber() const { return services_.frame; }
+    SceneLoader& loader() { return loader_; }
+
+    // Told of every scene that is loaded.
+    std::function<void(const std::string& sceneName)> onSceneLoaded;
+
+private:
+    void applySceneChange();
+    void runContacts();
+    void runStarts();
+    void runUpdates();
+    void animate(double dt);
+
+    SceneLoader loader_;
+    GameServices services_;
+    PointerDispatch pointers_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<Collider*> colliders_;
+};
+
+} // namespace burger

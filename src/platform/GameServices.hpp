@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Camera.hpp"
+
+#include <optional>
+#include <string>
+
+namespace burger {
+
+class Device;
+class AudioOutput;
+
+// What the engine lends to every controller of the running scene.
+class GameServices {
+public:
+    GameServices(Device& theDevice, AudioOutput& theAudio) : device(theDevice), audio(theAudio) {}
+
+    Device& device;
+    AudioOutput& audio;
+    Camera camera;
+    double now = 0;      // game time in seconds
+    long long frame = 0; // frames run since the game began
+    // The scene to load at the end of this frame; the last request wins.
+    std::optional<std::string> requestedScene;
+};
+
+} // namespace burger

@@ -1,0 +1,110 @@
+#include "platform/PointerDispatch.hpp"
+
+#include "platform/Camera.hpp"
+#include "platform/Controller.hpp"
+#include "platform/Scene.hpp"
+
+#include <cmath>
+
+namespace burger {
+
+namespace {
+
+SceneObject* topmost(const SceneObject& object, Vec2 world, SceneObject* found) {
+    for (SceneObject* child : object.children()) {
+        if (!child->activeSelf()) {
+            continue;
+        }
+        if (PointerDispatch::takesPress(*child, world)) {
+            found = child;
+        }
+        found = topmost(*child, world, found);
+    }
+    return found;
+}
+
+template <class Hook>
+bool deliverDrag(SceneObject& target, Hook hook) {
+    bool delivered = false;
+    for (const auto& controller : target.controllers()) {
+        if (controller->takesDrag() && controller->enabled()) {
+            hook(*controller);
+            delivered = true;
+        }
+    }
+    return delivered;
+}
+
+} // namespace
+
+bool PointerDispatch::takesPress(const SceneObject& object, Vec2 world) {
+    if (const Collider* collider = object.collider()) {
+        return collider->contains(world);
+    }
+    const Image* image = object.image();
+    if (!image || !image->enabled()) {
+        return false;
+    }
+    const Vec2 local = object.worldTransform().inverse().apply(world);
+    return std::fabs(local.x) <= image->size().x * 0.5f && std::fabs(local.y) <= image->size().y * 0.5f;
+}
+
+SceneObject* PointerDispatch::hitTest(const Scene& scene, Vec2 world) {
+    return topmost(scene.root(), world, nullptr);
+}
+
+void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
+    std::vector<Input> inputs;
+    inputs.swap(queued_);
+    for (const Input& input : inputs) {
+        switch (input.kind) {
+        case Kind::Press: press(scene, camera, input); break;
+        case Kind::Move: move(input); break;
+        case Kind::Release: release(camera, input); break;
+        }
+    }
+}
+
+void PointerDispatch::reset() {
+    queued_.clear();
+    presses_.clear();
+}
+
+void PointerDispatch::press(const Scene& scene, const Camera& camera, const Input& input) {
+    const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
+    presses_[input.pointer] = {hitTest(scene, {world.x, world.y}), false};
+}
+
+void PointerDispatch::move(const Input& input) {
+    const auto it = presses_.find(input.pointer);
+    if (it == presses_.end() || !it->second.target || !it->second.target->activeInHierarchy()) {
+        return;
+    }
+    const PointerEvent event{input.pointer, input.screen};
+    if (deliverDrag(*it->second.target, [&](Controller& c) { c.drag(event); })) {
+        it->second.dragged = true;
+    }
+}
+
+void PointerDispatch::release(const Camera& camera, const Input& input) {
+    const auto it = presses_.find(input.pointer);
+    if (it == presses_.end()) {
+        return;
+    }
+    const Press press = it->second;
+    presses_.erase(it);
+    if (!press.target || !press.target->activeInHierarchy()) {
+        return;
+    }
+    if (press.dragged) {
+        const PointerEvent event{input.pointer, input.screen};
+        deliverDrag(*press.target, [&](Controller& c) { c.dragEnd(event); });
+        return;
+    }
+    const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
+    if (const Button* button = press.target->button(); button && takesPress(*press.target, {world.x, world.y})) {
+        button->tap();
+    }
+}
+
+} // namespace burger

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ParticleSystem.hpp"
+#include "platform/Vec.hpp"
+
+#include <string>
+
+namespace burger {
+
+// One picture to draw, in screen pixels.
+struct SpriteDraw {
+    const std::string* sprite;
+    Vec2 centre;
+    Vec2 size;       // as drawn, after scaling
+    Vec2 rasterSize; // the picture's own size on this screen, which the art is rendered at
+    float rotation;  // degrees, clockwise
+    float opacity;
+    float fill;      // part drawn from the left edge
+};
+
+// What the scene drawer needs of a backend's renderer.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void clear(Colour background) = 0;
+    virtual void drawSprite(const SpriteDraw& draw) = 0;
+    virtual void drawParticle(const std::string& shape, Vec2 centre, float size, Colour colour) = 0;
+};
+
+class Scene;
+class Camera;
+
+// Draws a scene depth first in child order, the last child on top.
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer);
+
+} // namespace burger

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ContactTracker.hpp"
+#include "platform/ParticleSystem.hpp"
+#include "platform/Scheduler.hpp"
+#include "platform/SceneObject.hpp"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace burger {
+
+class Controller;
+
+// The running scene: its objects as a tree under an unnamed root, its controllers in
+// scene order, and the calls and contacts that live and die with it.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    SceneObject& root() { return root_; }
+    const SceneObject& root() const { return root_; }
+
+    SceneObject& createObject(const std::string& name, SceneObject& parent);
+    // Objects in scene-file order.
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    SceneObject* find(const std::string& name) const;
+
+    void addController(Controller& controller) { controllers_.push_back(&controller); }
+    const std::vector<Controller*>& controllers() const { return controllers_; }
+    // The `index`-th controller of a class in scene order (0 is the first), or nullptr.
+    Controller* findController(const std::string& className, int index = 0) const;
+
+    Scheduler& scheduler() { return scheduler_; }
+    ContactTracker& contacts() { return contacts_; }
+
+    Colour background;
+
+private:
+    std::string name_;
+    SceneObject root_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::unordered_map<std::string, SceneObject*> byName_;
+    std::vector<Controller*> controllers_;
+    Scheduler scheduler_;
+    ContactTracker contacts_;
+};
+
+} // namespace burger

@@ -1,0 +1,66 @@
+#include "platform/Camera.hpp"
+#include "platform/Renderer.hpp"
+#include "platform/Scene.hpp"
+
+#include <algorithm>
+
+namespace burger {
+
+namespace {
+
+struct DrawContext {
+    const Camera& camera;
+    Renderer& renderer;
+    float pixelsPerUnit;
+};
+
+void drawParticles(const ParticleSystem& system, const DrawContext& ctx, float opacity) {
+    const ParticleSettings& s = system.settings();
+    for (const ParticleSystem::Particle& p : system.particles()) {
+        const float u = p.age / p.lifetime;
+        const float size = (s.sizeStart + (s.sizeEnd - s.sizeStart) * u) * ctx.pixelsPerUnit;
+        Colour colour = p.colour;
+        // Fade out over the last third of a particle's life.
+        const float fade = std::clamp((1.0f - u) * 3.0f, 0.0f, 1.0f) * opacity;
+        colour.a = static_cast<std::uint8_t>(static_cast<float>(colour.a) * fade);
+        ctx.renderer.drawParticle(s.shape, ctx.camera.worldToScreen(p.position), size, colour);
+    }
+}
+
+void drawObject(const SceneObject& object, const Affine& parentWorld, float parentOpacity, const DrawContext& ctx) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    const Affine world = parentWorld * object.localTransform();
+    const float opacity = parentOpacity * object.opacity();
+    if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
+        const Vec2 axis = world.axisScale();
+        const Vec2 base = image->size() * ctx.pixelsPerUnit;
+        const SpriteDraw draw{&image->sprite(),
+                              ctx.camera.worldToScreen({world.tx, world.ty}),
+                              {base.x * axis.x, base.y * axis.y},
+                              base,
+                              world.rotationDegrees(),
+                              opacity,
+                              image->fillAmount()};
+        ctx.renderer.drawSprite(draw);
+    }
+    if (const ParticleSystem* particles = object.particles()) {
+        drawParticles(*particles, ctx, opacity);
+    }
+    for (const SceneObject* child : object.children()) {
+        drawObject(*child, world, opacity, ctx);
+    }
+}
+
+} // namespace
+
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer) {
+    renderer.clear(scene.background);
+    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit()};
+    for (const SceneObject* child : scene.root().children()) {
+        drawObject(*child, Affine{}, 1.0f, ctx);
+    }
+}
+
+} // namespace burger

@@ -1,0 +1,449 @@
+#include "platform/SceneLoader.hpp"
+
+#include "platform/Assets.hpp"
+#include "platform/ControllerRegistry.hpp"
+#include "platform/GameError.hpp"
+#include "platform/GameServices.hpp"
+#include "platform/JsonFields.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SoundSynth.hpp"
+
+#include <set>
+
+namespace burger {
+
+namespace {
+
+const std::set<std::string> builtInParticleShapes{"circle", "star", "drop", "heart"};
+
+std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
+// What a scene file names but can only be checked once every object is known.
+struct PendingField {
+    std::size_t object;
+    std::size_t controller;
+    const FieldInfo* field;
+    std::string target;
+    std::string where;
+};
+struct PendingButton {
+    std::size_t object;
+    std::string className;
+    std::string operation;
+    std::string on; // object whose controller runs it; empty: the first of that class
+    std::string where;
+};
+
+class Parser {
+public:
+    Parser(const Assets& assets, const ControllerRegistry& registry, SceneDef& def)
+        : assets_(assets), registry_(registry), def_(def) {}
+
+    void objects(const nlohmann::json& list, std::optional<std::size_t> parent, const std::string& where) {
+        if (!list.is_array()) {
+            throw GameError(where + ": expected a list of objects");
+        }
+        for (const nlohmann::json& json : list) {
+            object(json, parent, where);
+        }
+    }
+
+    void resolve() {
+        std::map<std::string, std::size_t> byName;
+        for (std::size_t i = 0; i < def_.objects.size(); ++i) {
+            byName[def_.objects[i].name] = i;
+        }
+        for (const PendingField& p : fields_) {
+            const auto it = byName.find(p.target);
+            if (it == byName.end()) {
+                throw GameError(p.where + ": no object named " + inQuotes(p.target) + " in the scene");
+            }
+            const SceneDef::ObjectDef& target = def_.objects[it->second];
+            if (!carries(target, p.field->kind)) {
+                throw GameError(p.where + ": needs an " + std::string(fieldKindName(p.field->kind)) + ", and object " +
+                                inQuotes(p.target) + " has none");
+            }
+            def_.objects[p.object].controllers[p.controller].fields.emplace_back(p.field, it->second);
+        }
+        for (const PendingButton& b : buttons_) {
+            const auto found = b.on.empty() ? firstController(b.className) : controllerOn(b, byName);
+            def_.objects[b.object].button = SceneDef::ButtonDef{found.first, found.second, b.operation};
+        }
+    }
+
+private:
+    static bool carries(const SceneDef::ObjectDef& o, FieldKind kind) {
+        switch (kind) {
+        case FieldKind::Object: return true;
+        case FieldKind::Image: return o.image.has_value();
+        case FieldKind::Animator: return o.clips.has_value();
+        case FieldKind::Particles: return o.particles.has_value();
+        case FieldKind::Audio: return o.sound.has_value();
+        }
+        return false;
+    }
+
+    std::pair<std::size_t, std::size_t> firstController(const std::string& className) const {
+        for (std::size_t i = 0; i < def_.objects.size(); ++i) {
+            const auto& cs = def_.objects[i].controllers;
+            for (std::size_t c = 0; c < cs.size(); ++c) {
+                if (cs[c].info->name == className) {
+                    return {i, c};
+                }
+            }
+        }
+        const PendingButton& b = *std::find_if(buttons_.begin(), buttons_.end(),
+                                               [&](const PendingButton& p) { return p.className == className; });
+        throw GameError(b.where + ": no object of the scene carries a " + inQuotes(className) + " controller");
+    }
+
+    std::pair<std::size_t, std::size_t> controllerOn(const PendingButton& b,
+                                                     const std::map<std::string, std::size_t>& byName) const {
+        const auto it = byName.find(b.on);
+        if (it == byName.end()) {
+            throw GameError(b.where + ": field 'on': no object named " + inQuotes(b.on) + " in the scene");
+        }
+        const auto& cs = def_.objects[it->second].controllers;
+        for (std::size_t c = 0; c < cs.size(); ++c) {
+            if (cs[c].info->name == b.className) {
+                return {it->second, c};
+            }
+        }
+        throw GameError(b.where + ": field 'on': object " + inQuotes(b.on) + " carries no " + inQuotes(b.className) +
+                        " controller");
+    }
+
+    void object(const nlohmann::json& json, std::optional<std::size_t> parent, const std::string& where) {
+        if (!json.is_object()) {
+            throw GameError(where + ": expected an object");
+        }
+        if (!json.contains("name") || !json["name"].is_string() || json["name"].get<std::string>().empty()) {
+            throw GameError(where + ": an object without a name");
+        }
+        const std::string name = json["name"].get<std::string>();
+        const std::string at = def_.file + ": object " + inQuotes(name);
+        if (name.find('.') != std::string::npos) {
+            throw GameError(at + ": field 'name': object names hold no dot");
+        }
+        if (!names_.insert(name).second) {
+            throw GameError(at + ": field 'name': duplicate name " + inQuotes(name) + " in the scene");
+        }
+        JsonFields f(json, at);
+        f.allow({"name", "active", "position", "rotation", "scale", "opacity", "image", "collider", "button",
+                 "animator", "particles", "audio", "controllers", "children"});
+
+        SceneDef::ObjectDef o;
+        o.name = name;
+        o.parent = parent;
+        o.active = f.boolean("active", true);
+        o.position = f.position("position");
+        o.rotation = f.number("rotation", 0);
+        o.scale = f.pair("scale", {1, 1});
+        o.opacity = f.number("opacity", 1);
+        if (f.has("image")) o.image = image(f.required("image"), at + ": image");
+        if (f.has("collider")) o.collider = collider(f.required("collider"), at + ": collider");
+        if (f.has("animator")) animator(f.required("animator"), at + ": animator", o);
+        if (f.has("particles")) particles(f.required("particles"), at + ": particles", o);
+        if (f.has("audio")) audio(f.required("audio"), at + ": audio", o);
+        const std::size_t index = def_.objects.size();
+        if (f.has("button")) button(f.required("button"), at + ": button", index);
+        def_.objects.push_back(std::move(o));
+        if (f.has("controllers")) controllers(f.required("controllers"), at, index);
+        if (f.has("children")) objects(f.required("children"), index, at + ": children");
+    }
+
+    SceneDef::ImageDef image(const nlohmann::json& json, const std::string& at) {
+        JsonFields f(json, at);
+        f.allow({"sprite", "size", "enabled", "fill"});
+        SceneDef::ImageDef image;
+        image.sprite = f.requiredString("sprite");
+        f.required("size");
+        image.size = f.pair("size", {});
+        image.enabled = f.boolean("enabled", true);
+        image.fill = f.number("fill", 1);
+        requireSprite(image.sprite, f, "sprite");
+        return image;
+    }
+
+    void requireSprite(const std::string& sprite, const JsonFields& f, const char* field) {
+        const std::string path = assets_.spritePath(sprite);
+        if (!assets_.exists(path)) {
+            f.fail(field, "no sprite " + inQuotes(sprite) + " (looked for " + path + ")");
+        }
+    }
+
+    static SceneDef::ColliderDef collider(const nlohmann::json& json, const std::string& at) {
+        JsonFields f(json, at);
+        f.allow({"box", "circle", "offset"});
+        SceneDef::ColliderDef c{Collider::Shape::Box, {}, f.pair("offset", {0, 0})};
+        if (f.has("box") == f.has("circle")) {
+            throw GameError(at + ": give either 'box': [w, h] or 'circle': radius");
+        }
+        if (f.has("box")) {
+            c.size = f.pair("box", {});
+        } else {
+            c.shape = Collider::Shape::Circle;
+            const float r = f.number("circle", 0);
+            c.size = {2 * r, 2 * r};
+        }
+        return c;
+    }
+
+    static Track track(const JsonFields& clip, const char* name, std::size_t values) {
+        Track t;
+        if (!clip.has(name)) return t;
+        const nlohmann::json& keys = clip.required(name);
+        if (!keys.is_array() || keys.empty()) clip.fail(name, "expected a list of keys [time, value...]");
+        for (const nlohmann::json& k : keys) {
+            const bool scaleXY = values == 1 && std::string(name) == "scale" && k.is_array() && k.size() == 3;
+            const std::size_t want = scaleXY ? 3 : values + 1;
+            const bool ok = k.is_array() && k.size() == want &&
+                            std::all_of(k.begin(), k.end(), [](const nlohmann::json& n) { return n.is_number(); });
+            if (!ok) clip.fail(name, "each key is [time" + std::string(values == 2 ? ", x, y]" : ", value]"));
+            const float a = k[1].get<float>();
+            const float b = want == 3 ? k[2].get<float>() : a;
+            if (!t.keys.empty() && k[0].get<float>() < t.keys.back().time) clip.fail(name, "keys must be in time order");
+            t.keys.push_back({k[0].get<float>(), a, b});
+        }
+        return t;
+    }
+
+    static void animator(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
+        JsonFields f(json, at);
+        f.allow({"enabled", "clips"});
+        o.animatorEnabled = f.boolean("enabled", true);
+        const nlohmann::json& clips = f.required("clips");
+        if (!clips.is_array() || clips.empty()) f.fail("clips", "expected a list of at least one clip");
+        std::vector<Clip> out;
+        for (const nlohmann::json& json_clip : clips) {
+            JsonFields c(json_clip, at + ": clip");
+            c.allow({"name", "length", "loop", "smooth", "next", "offset", "scale", "rotation", "opacity"});
+            Clip clip;
+            clip.name = c.requiredString("name");
+            JsonFields named(json_clip, at + ": clip " + inQuotes(clip.name));
+            clip.length = named.number("length", 1);
+            if (clip.length <= 0) named.fail("length", "must be above 0");
+            clip.loop = named.boolean("loop", false);
+            clip.smooth = named.boolean("smooth", false);
+            clip.next = named.string("next", "");
+            clip.offset = track(named, "offset", 2);
+            clip.scale = track(named, "scale", 1);
+            clip.rotation = track(named, "rotation", 1);
+            clip.opacity = track(named, "opacity", 1);
+            out.push_back(std::move(clip));
+        }
+        for (const Clip& clip : out) {
+            const bool known = clip.next.empty() || std::any_of(out.begin(), out.end(), [&](const Clip& c) { return c.name == clip.next; });
+            if (!known) throw GameError(at + ": clip " + inQuotes(clip.name) + ": field 'next': no clip named " + inQuotes(clip.next));
+        }
+        o.clips = std::move(out);
+    }
+
+    void particles(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
+        JsonFields f(json, at);
+        f.allow({"playing", "shape", "looping", "duration", "burst", "rate", "lifetime", "speed", "angle", "gravity",
+                 "size", "spread", "colours"});
+        ParticleSettings s;
+        o.particlesPlaying = f.boolean("playing", false);
+        s.shape = f.string("shape", s.shape);
+        if (!builtInParticleShapes.contains(s.shape)) requireSprite(s.shape, f, "shape");
+        s.looping = f.boolean("looping", false);
+        s.duration = f.number("duration", s.duration);
+        if (s.duration <= 0) f.fail("duration", "must be above 0");
+        s.burst = static_cast<int>(f.number("burst", 0));
+        s.rate = f.number("rate", 0);
+        const Vec2 life = f.pair("lifetime", {s.lifetimeMin, s.lifetimeMax});
+        const Vec2 speed = f.pair("speed", {s.speedMin, s.speedMax});
+        const Vec2 angle = f.pair("angle", {s.angleMin, s.angleMax});
+        const Vec2 size = f.pair("size", {s.sizeStart, s.sizeEnd});
+        if (life.x <= 0 || life.y < life.x) f.fail("lifetime", "expected [shortest, longest] above 0");
+        s.lifetimeMin = life.x;
+        s.lifetimeMax = life.y;
+        s.speedMin = speed.x;
+        s.speedMax = speed.y;
+        s.angleMin = angle.x;
+        s.angleMax = angle.y;
+        s.sizeStart = size.x;
+        s.sizeEnd = size.y;
+        s.gravity = f.number("gravity", 0);
+        s.spread = f.number("spread", 0);
+        if (f.has("colours")) {
+            const nlohmann::json& list = f.required("colours");
+            if (!list.is_array() || list.empty()) f.fail("colours", "expected a list of colours");
+            s.colours.clear();
+            for (const nlohmann::json& c : list) {
+                if (!c.is_string()) f.fail("colours", "expected colour strings");
+                s.colours.push_back(parseColour(c.get<std::string>(), at + ": field 'colours'"));
+            }
+        }
+        o.particles = std::move(s);
+    }
+
+    void audio(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
+        JsonFields f(json, at);
+        f.allow({"sound", "volume"});
+        o.sound = f.requiredString("sound");
+        o.volume = f.number("volume", 1);
+        const std::string path = assets_.soundPath(*o.sound);
+        const auto text = assets_.read(path);
+        if (!text) {
+            f.fail("sound", "no sound " + inQuotes(*o.sound) + " (looked for " + path + ")");
+        }
+        parseSoundRecipe(*text, path);
+    }
+
+    void button(const nlohmann::json& json, const std::string& at, std::size_t index) {
+        JsonFields f(json, at);
+        f.allow({"run", "on"});
+        const std::string run = f.requiredString("run");
+        const auto dot = run.find('.');
+        if (dot == std::string::npos) f.fail("run", "expected class.operation, found " + inQuotes(run));
+        const std::string className = run.substr(0, dot);
+        const std::string operation = run.substr(dot + 1);
+        const ClassInfo* info = registry_.find(className);
+        if (!info) f.fail("run", "unknown class " + inQuotes(className));
+        if (info->findOperation(operation) < 0) {
+            f.fail("run", "class " + inQuotes(className) + " has no operation " + inQuotes(operation));
+        }
+        buttons_.push_back({index, className, operation, f.string("on", ""), at});
+    }
+
+    void controllers(const nlohmann::json& list, const std::string& at, std::size_t index) {
+        if (!list.is_array()) throw GameError(at + ": field 'controllers': expected a list");
+        for (const nlohmann::json& json : list) {
+            JsonFields f(json, at + ": controller");
+            f.allow({"class", "enabled", "fields"});
+            const std::string className = f.requiredString("class");
+            const std::string cat = at + ": controller " + inQuotes(className);
+            const ClassInfo* info = registry_.find(className);
+            if (!info) throw GameError(cat + ": unknown class " + inQuotes(className));
+            auto& list_of = def_.objects[index].controllers;
+            const std::size_t slot = list_of.size();
+            list_of.push_back({info, f.boolean("enabled", true), {}});
+            std::set<std::string> bound;
+            if (f.has("fields")) {
+                const nlohmann::json& fields = f.required("fields");
+                if (!fields.is_object()) throw GameError(cat + ": field 'fields': expected {field: object name}");
+                for (const auto& [field, target] : fields.items()) {
+                    const std::string fat = cat + ": field " + inQuotes(field);
+                    const FieldInfo* fi = info->findField(field);
+                    if (!fi) throw GameError(fat + ": class " + inQuotes(className) + " has no such field");
+                    if (!target.is_string()) throw GameError(fat + ": expected an object name");
+                    bound.insert(field);
+                    fields_.push_back({index, slot, fi, target.get<std::string>(), fat});
+                }
+            }
+            for (const FieldInfo& fi : info->fields) {
+                if (!bound.contains(fi.name)) {
+                    throw GameError(cat + ": field " + inQuotes(fi.name) + ": not set (it needs an " +
+                                    fieldKindName(fi.kind) + ")");
+                }
+            }
+        }
+    }
+
+    const Assets& assets_;
+    const ControllerRegistry& registry_;
+    SceneDef& def_;
+    std::set<std::string> names_;
+    std::vector<PendingField> fields_;
+    std::vector<PendingButton> buttons_;
+};
+
+} // namespace
+
+SceneLoader::SceneLoader(const Assets& assets, const ControllerRegistry& registry)
+    : assets_(assets), registry_(registry) {}
+
+const SceneDef& SceneLoader::definition(const std::string& sceneName) {
+    if (const auto it = cache_.find(sceneName); it != cache_.end()) {
+        return it->second;
+    }
+    const auto path = assets_.findScene(sceneName);
+    if (!path) {
+        throw GameError("no scene named '" + sceneName + "' (looked for \"" + sceneName + ".json\" in the scene folders)");
+    }
+    const auto text = assets_.read(*path);
+    if (!text) {
+        throw GameError(*path + ": cannot be read");
+    }
+    return cache_.emplace(sceneName, parse(sceneName, *path, *text)).first->second;
+}
+
+SceneDef SceneLoader::parse(const std::string& sceneName, const std::string& file, const std::string& text) const {
+    SceneDef def;
+    def.name = sceneName;
+    def.file = file;
+    const nlohmann::json json = parseJson(text, file);
+    JsonFields top(json, file);
+    top.allow({"camera", "objects"});
+    if (top.has("camera")) {
+        JsonFields camera(top.required("camera"), file + ": camera");
+        camera.allow({"z", "background"});
+        def.cameraZ = camera.number("z", 0);
+        def.background = camera.colour("background", def.background);
+    }
+    Parser parser(assets_, registry_, def);
+    parser.objects(top.required("objects"), std::nullopt, file + ": objects");
+    parser.resolve();
+    return def;
+}
+
+std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameServices& services) const {
+    auto scene = std::make_unique<Scene>(def.name);
+    scene->background = def.background;
+    std::vector<SceneObject*> made;
+    made.reserve(def.objects.size());
+    for (const SceneDef::ObjectDef& o : def.objects) {
+        SceneObject& parent = o.parent ? *made[*o.parent] : scene->root();
+        SceneObject& object = scene->createObject(o.name, parent);
+        made.push_back(&object);
+        object.setActive(o.active);
+        object.setLocalPosition(o.position);
+        object.setRotation(o.rotation);
+        object.setScale(o.scale);
+        object.setOpacity(o.opacity);
+        if (o.image) {
+            auto image = std::make_unique<Image>(object, o.image->sprite, o.image->size);
+            image->setEnabled(o.image->enabled);
+            image->setFillAmount(o.image->fill);
+            object.setImage(std::move(image));
+        }
+        if (o.collider) {
+            object.setCollider(std::make_unique<Collider>(object, o.collider->shape, o.collider->size, o.collider->offset));
+        }
+        if (o.clips) {
+            auto animator = std::make_unique<Animator>(object, *o.clips);
+            animator->setEnabled(o.animatorEnabled);
+            object.setAnimator(std::move(animator));
+        }
+        if (o.particles) {
+            object.setParticles(std::make_unique<ParticleSystem>(object, *o.particles, o.particlesPlaying));
+        }
+        if (o.sound) {
+            object.setAudio(std::make_unique<AudioSource>(object, *o.sound, o.volume, services.audio));
+        }
+        for (const SceneDef::ControllerDef& c : o.controllers) {
+            Controller& controller = object.addController(c.info->create());
+            controller.bind(object, *scene, *c.info, services);
+            controller.setEnabled(c.enabled);
+            scene->addController(controller);
+        }
+    }
+    for (std::size_t i = 0; i < def.objects.size(); ++i) {
+        const SceneDef::ObjectDef& o = def.objects[i];
+        for (std::size_t c = 0; c < o.controllers.size(); ++c) {
+            Controller& controller = *made[i]->controllers()[c];
+            for (const auto& [field, target] : o.controllers[c].fields) {
+                field->bind(controller, *made[target]);
+            }
+        }
+        if (o.button) {
+            Controller& target = *made[o.button->controllerObject]->controllers()[o.button->controllerIndex];
+            made[i]->setButton(std::make_unique<Button>(*made[i], o.button->operation, target));
+        }
+    }
+    return scene;
+}
+
+} // namespace burger

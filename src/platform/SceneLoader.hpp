@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/Animator.hpp"
+#include "platform/Components.hpp"
+#include "platform/ParticleSystem.hpp"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace burger {
+
+class Assets;
+class ControllerRegistry;
+class ClassInfo;
+struct FieldInfo;
+class GameServices;
+class Scene;
+
+// A scene file, read and checked: every class, field, operation, reference, sprite and
+// sound it names exists, so that making the scene from it cannot fail half-way.
+struct SceneDef {
+    struct ImageDef {
+        std::string sprite;
+        Vec2 size;
+        bool enabled = true;
+        float fill = 1;
+    };
+    struct ColliderDef {
+        Collider::Shape shape;
+        Vec2 size;
+        Vec2 offset;
+    };
+    struct ButtonDef {
+        std::size_t controllerObject; // index of the object whose controller runs
+        std::size_t controllerIndex;  // which controller of that object
+        std::string operation;
+    };
+    struct ControllerDef {
+        const ClassInfo* info;
+        bool enabled = true;
+        std::vector<std::pair<const FieldInfo*, std::size_t>> fields; // field, object index
+    };
+    struct ObjectDef {
+        std::string name;
+        std::optional<std::size_t> parent;
+        bool active = true;
+        Vec3 position;
+        float rotation = 0;
+        Vec2 scale{1, 1};
+        float opacity = 1;
+        std::optional<ImageDef> image;
+        std::optional<ColliderDef> collider;
+        std::optional<ButtonDef> button;
+        std::optional<std::vector<Clip>> clips;
+        bool animatorEnabled = true;
+        std::optional<ParticleSettings> particles;
+        bool particlesPlaying = false;
+        std::optional<std::string> sound;
+        float volume = 1;
+        std::vector<ControllerDef> controllers;
+    };
+
+    std::string name;
+    std::string file;
+    float cameraZ = 0;
+    Colour background{0, 0, 0, 255};
+    std::vector<ObjectDef> objects;
+};
+
+class SceneLoader {
+public:
+    SceneLoader(const Assets& assets, const ControllerRegistry& registry);
+
+    // The checked definition of a scene, read once and kept.
+    const SceneDef& definition(const std::string& sceneName);
+    // Reads a scene from text, for checks and tests; `file` names it in errors.
+    SceneDef parse(const std::string& sceneName, const std::string& file, const std::string& text) const;
+
+    std::unique_ptr<Scene> instantiate(const SceneDef& def, GameServices& services) const;
+
+private:
+    const Assets& assets_;
+    const ControllerRegistry& registry_;
+    std::map<std::string, SceneDef> cache_;
+};
+
+} // namespace burger

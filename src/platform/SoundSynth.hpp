@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace burger {
+
+// The game makes its own sounds: each is a small recipe of voices (a tone that glides
+// from one pitch to another, or filtered noise) under an envelope, mixed and brought to
+// one loudness so that no sound startles more than another.
+struct Voice {
+    enum class Wave { Sine, Triangle, Square, Noise };
+    Wave wave = Wave::Sine;
+    float from = 440, to = 440; // Hz; for noise, the low-pass cut-off glides instead
+    float start = 0, length = 0.2f;
+    float attack = 0.005f, release = 0.05f;
+    float decay = 0; // exponential fall per second after the attack
+    float gain = 1;
+    float vibratoRate = 0, vibratoDepth = 0; // Hz, fraction of pitch
+};
+
+struct SoundRecipe {
+    std::vector<Voice> voices;
+    float loudness = 0.14f; // target RMS, full scale 1
+};
+
+// Reads a recipe; errors name `where` and the faulty field.
+SoundRecipe parseSoundRecipe(const std::string& json, const std::string& where);
+
+constexpr int soundSampleRate = 44100;
+std::vector<std::int16_t> synthesize(const SoundRecipe& recipe);
+// A mono 16-bit WAV file image of the samples.
+std::string wavFile(const std::vector<std::int16_t>& samples);
+
+} // namespace burger

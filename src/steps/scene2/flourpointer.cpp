@@ -1,0 +1,7 @@
+#include "steps/scene2/flourpointer.hpp"
+
+namespace burger {
+
+bool flourpointer::scene2changetoscene3 = false;
+
+} // namespace burger

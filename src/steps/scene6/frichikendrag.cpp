@@ -1,0 +1,7 @@
+#include "steps/scene6/frichikendrag.hpp"
+
+namespace burger {
+
+bool frichikendrag::scene6changetoscene7 = false;
+
+} // namespace burger
