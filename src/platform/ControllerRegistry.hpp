@@ -4,6 +4,7 @@
 #include "platform/Controller.hpp"
 #include "platform/SceneObject.hpp"
 
+#include <functional>
 #include <map>
 #include <type_traits>
 #include <string>
@@ -33,14 +34,12 @@ public:
         add(std::move(name), FieldKind::Audio, member, [](SceneObject& o) { return o.audio(); });
     }
 
-    void operation(std::string name, void (T::*member)()) {
-        info_.operations.push_back({std::move(name), [member](Controller& c) { (static_cast<T&>(c).*member)(); }});
-    }
-    // For a family of operations that differ only by data, e.g. one per route.
+    // An operation of the class: a member function, or a callable for a family of
+    // operations that differ only by data (one per route, say).
     template <class Fn>
         requires std::is_invocable_v<Fn, T&>
     void operation(std::string name, Fn fn) {
-        info_.operations.push_back({std::move(name), [fn](Controller& c) { fn(static_cast<T&>(c)); }});
+        info_.operations.push_back({std::move(name), [fn](Controller& c) { std::invoke(fn, static_cast<T&>(c)); }});
     }
 
 private:
