@@ -5,10 +5,12 @@
 #include "platform/ControllerRegistry.hpp"
 #include "platform/GameError.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/SoundSynth.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ Play a script with no window:
 Check every scene file:
   burger --check
 
+Hear a sound recipe (assets/sounds/NAME.json) as a WAV file:
+  burger --render-sound NAME FILE.wav
+
 Options:
   --scene NAME      start in this scene instead of the launch scene ("loadingscene")
   --platform P      what the game is told it runs on (default: what it was built for)
@@ -57,6 +62,7 @@ Headless exit codes: 0 every expectation held, 1 one failed, 2 the script cannot
 struct Arguments {
     bool headless = false;
     bool check = false;
+    std::string sound, soundFile;
     burger::WindowOptions window;
     burger::HeadlessOptions play;
 };
@@ -98,6 +104,10 @@ Arguments parse(int argc, char** argv) {
             std::exit(0);
         } else if (arg == "--headless") a.headless = true;
         else if (arg == "--check") a.check = true;
+        else if (arg == "--render-sound") {
+            a.sound = value();
+            a.soundFile = value();
+        }
         else if (arg == "--scene") scene = value();
         else if (arg == "--platform") {
             const std::string p = value();
@@ -151,12 +161,32 @@ int checkScenes(const std::string& assetsDir, const std::vector<std::string>& fo
     return bad == 0 ? 0 : 3;
 }
 
+int renderSound(const std::string& assetsDir, const std::string& sound, const std::string& file) {
+    const burger::Assets assets(assetsDir);
+    const std::string path = assets.soundPath(sound);
+    try {
+        const auto text = assets.read(path);
+        if (!text) throw burger::GameError(path + ": cannot be read");
+        const std::string wav = burger::wavFile(burger::synthesize(burger::parseSoundRecipe(*text, path)));
+        std::ofstream out(file, std::ios::binary);
+        out.write(wav.data(), static_cast<std::streamsize>(wav.size()));
+        if (!out) throw burger::GameError(file + ": cannot be written");
+    } catch (const burger::GameError& e) {
+        std::cerr << e.what() << '\n';
+        return 3;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const Arguments args = parse(argc, argv);
     burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
+    if (!args.sound.empty()) {
+        return renderSound(args.play.assets, args.sound, args.soundFile);
+    }
     if (args.check) {
         return checkScenes(args.play.assets, args.play.sceneFolders, registry);
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -70,12 +71,17 @@ private:
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const bool init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        // With no display SDL falls back to drawing off screen, where nobody could play:
+        // only take that when it is asked for by name (the start-up benchmark does).
+        const char* driver = init ? SDL_GetCurrentVideoDriver() : nullptr;
+        const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (!init || (invisible && !SDL_getenv("SDL_VIDEODRIVER"))) {
             std::fprintf(stderr,
                          "burger: cannot open a window: %s\n"
                          "With no display, play the game headless instead:\n"
                          "  burger --headless --script FILE [--shots DIR]   (see burger --help)\n",
-                         SDL_GetError());
+                         init ? "no display found" : SDL_GetError());
             return false;
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
