@@ -127,12 +127,7 @@ Arguments parse(int argc, char** argv) {
         else bad("unknown option '" + arg + "'");
     }
     if (a.headless && a.play.script.empty()) bad("--headless needs --script FILE");
-    a.window.assets = a.play.assets = assets;
-    a.window.sceneFolders = a.play.sceneFolders = folders;
-    a.window.scene = a.play.scene = scene;
-    a.window.platform = a.play.platform = platform;
-    a.window.width = a.play.width = wh.first;
-    a.window.height = a.play.height = wh.second;
+    a.window.launch = a.play.launch = burger::LaunchOptions{assets, folders, scene, platform, wh.first, wh.second};
     return a;
 }
 
@@ -185,10 +180,10 @@ int main(int argc, char** argv) {
     burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
     if (!args.sound.empty()) {
-        return renderSound(args.play.assets, args.sound, args.soundFile);
+        return renderSound(args.play.launch.assets, args.sound, args.soundFile);
     }
     if (args.check) {
-        return checkScenes(args.play.assets, args.play.sceneFolders, registry);
+        return checkScenes(args.play.launch.assets, args.play.launch.sceneFolders, registry);
     }
     if (args.headless) {
         return burger::runHeadless(args.play, registry);

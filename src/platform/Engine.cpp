@@ -46,13 +46,10 @@ void Engine::runContacts() {
 }
 
 void Engine::runStarts() {
-    // Indexing: a start may not add controllers, but keep the loop safe to read.
-    const auto& controllers = scene_->controllers();
-    for (std::size_t i = 0; i < controllers.size(); ++i) {
-        Controller& c = *controllers[i];
-        if (!c.started() && c.enabled() && c.object().activeInHierarchy()) {
-            c.markStarted();
-            c.start();
+    for (Controller* c : scene_->controllers()) {
+        if (!c->started() && c->enabled() && c->object().activeInHierarchy()) {
+            c->markStarted();
+            c->start();
         }
     }
 }

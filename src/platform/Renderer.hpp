@@ -27,10 +27,4 @@ public:
     virtual void drawParticle(const std::string& shape, Vec2 centre, float size, Colour colour) = 0;
 };
 
-class Scene;
-class Camera;
-
-// Draws a scene depth first in child order, the last child on top.
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer);
-
 } // namespace burger

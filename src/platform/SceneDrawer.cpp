@@ -1,3 +1,5 @@
+#include "platform/SceneDrawer.hpp"
+
 #include "platform/Camera.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/Scene.hpp"

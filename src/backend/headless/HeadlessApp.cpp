@@ -19,8 +19,8 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         return ScriptCannotRun;
     }
 
-    Assets assets(options.assets);
-    for (const std::string& folder : options.sceneFolders) {
+    Assets assets(options.launch.assets);
+    for (const std::string& folder : options.launch.sceneFolders) {
         assets.addSceneFolder(folder);
     }
     Recorder recorder;
@@ -34,8 +34,8 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         recorder.setTrace(&trace);
     }
     RecordingDevice device(recorder);
-    if (options.platform) {
-        device.setPlatform(*options.platform);
+    if (options.launch.platform) {
+        device.setPlatform(*options.launch.platform);
     }
     RecordingAudio audio(recorder);
     RecordingAdService ads(recorder);
@@ -46,12 +46,12 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         Engine engine(assets, registry, device, audio);
         recorder.setClock([&engine] { return Recorder::Clock{engine.now(), engine.frameNumber()}; });
         engine.onSceneLoaded = [&recorder](const std::string& name) { recorder.sceneLoaded(name); };
-        engine.camera().setViewport(options.width, options.height);
+        engine.camera().setViewport(options.launch.width, options.launch.height);
         PlayRunner runner(engine, recorder, assets, options.fps, options.shots);
         try {
-            engine.start(options.scene);
+            engine.start(options.launch.scene);
         } catch (const GameError& e) {
-            throw GameError(options.script + ": starting scene '" + options.scene + "': " + e.what());
+            throw GameError(options.script + ": starting scene '" + options.launch.scene + "': " + e.what());
         }
         runner.run(*script);
     } catch (const ExpectationFailed& e) {

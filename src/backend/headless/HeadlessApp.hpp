@@ -1,22 +1,13 @@
 #pragma once
 
-#include "platform/Device.hpp"
-
-#include <optional>
-#include <string>
-#include <vector>
+#include "backend/LaunchOptions.hpp"
 
 namespace burger {
 
 class ControllerRegistry;
 
 struct HeadlessOptions {
-    std::string assets;
-    std::vector<std::string> sceneFolders;
-    std::string scene;
-    std::optional<Platform> platform;
-    int width = 960;
-    int height = 640;
+    LaunchOptions launch;
     double fps = 60;
     std::string script;
     std::optional<std::string> trace;

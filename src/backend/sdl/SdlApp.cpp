@@ -4,6 +4,7 @@
 #include "backend/sdl/SdlDevice.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
 #include "platform/Engine.hpp"
+#include "platform/SceneDrawer.hpp"
 #include "platform/Scene.hpp"
 
 #include <SDL.h>
@@ -34,7 +35,7 @@ std::optional<std::string> readThroughSdl(const std::string& path) {
 class Window {
 public:
     Window(const WindowOptions& options, const ControllerRegistry& registry)
-        : options_(options), registry_(registry), assets_(options.assets) {}
+        : options_(options), registry_(registry), assets_(options.launch.assets) {}
 
     ~Window() {
         engine_.reset();
@@ -49,18 +50,18 @@ public:
         if (!open()) {
             return 1;
         }
-        for (const std::string& folder : options_.sceneFolders) {
+        for (const std::string& folder : options_.launch.sceneFolders) {
             assets_.addSceneFolder(folder);
         }
         assets_.setReader(readThroughSdl);
         device_ = std::make_unique<SdlDevice>(window_);
-        if (options_.platform) {
-            device_->setPlatform(*options_.platform);
+        if (options_.launch.platform) {
+            device_->setPlatform(*options_.launch.platform);
         }
         audio_ = std::make_unique<SdlAudio>(assets_);
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
         engine_ = std::make_unique<Engine>(assets_, registry_, *device_, *audio_);
-        engine_->start(options_.scene);
+        engine_->start(options_.launch.scene);
         loop();
         return 0;
     }
@@ -88,8 +89,8 @@ private:
         if (options_.fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
-        window_ = SDL_CreateWindow("Burger Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                                   options_.height, flags);
+        window_ = SDL_CreateWindow("Burger Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.launch.width,
+                                   options_.launch.height, flags);
         if (window_) {
             SDL_SetWindowMinimumSize(window_, 480, 320);
             sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

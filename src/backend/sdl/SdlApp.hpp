@@ -1,22 +1,13 @@
 #pragma once
 
-#include "platform/Device.hpp"
-
-#include <optional>
-#include <string>
-#include <vector>
+#include "backend/LaunchOptions.hpp"
 
 namespace burger {
 
 class ControllerRegistry;
 
 struct WindowOptions {
-    std::string assets;
-    std::vector<std::string> sceneFolders;
-    std::string scene;
-    std::optional<Platform> platform;
-    int width = 960;
-    int height = 640;
+    LaunchOptions launch;
     bool fullscreen = false;
     long long frames = 0; // quit after this many presented frames; 0: play until closed
 };

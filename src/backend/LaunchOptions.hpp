@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Device.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace burger {
+
+// What every way of running the game is told at launch.
+struct LaunchOptions {
+    std::string assets;
+    std::vector<std::string> sceneFolders; // searched before the game's own scenes
+    std::string scene;                     // the scene to open
+    std::optional<Platform> platform;      // what the game is told it runs on
+    int width = 960;
+    int height = 640;
+};
+
+} // namespace burger
