@@ -3,6 +3,7 @@
 #include "backend/sdl/SdlRenderer.hpp"
 #include "platform/Camera.hpp"
 #include "platform/GameError.hpp"
+#include "platform/SceneDrawer.hpp"
 
 #include <SDL_image.h>
 
