@@ -289,7 +289,11 @@ private:
         if (!text) {
             f.fail("sound", "no sound " + inQuotes(*o.sound) + " (looked for " + path + ")");
         }
-        parseSoundRecipe(*text, path);
+        try {
+            parseSoundRecipe(*text, path);
+        } catch (const GameError& e) {
+            f.fail("sound", e.what());
+        }
     }
 
     void button(const nlohmann::json& json, const std::string& at, std::size_t index) {

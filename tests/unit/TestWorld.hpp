@@ -22,6 +22,17 @@ inline std::vector<std::string>& events() {
     return log;
 }
 
+// The events logged since the last call (only those starting with `kind`, if given);
+// the log is emptied either way.
+inline std::vector<std::string> takeEvents(const std::string& kind = "") {
+    std::vector<std::string> out;
+    for (const std::string& e : events()) {
+        if (e.starts_with(kind)) out.push_back(e);
+    }
+    events().clear();
+    return out;
+}
+
 // A controller that writes down every hook and operation that reaches it.
 class probe : public Controller {
 public:

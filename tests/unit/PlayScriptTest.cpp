@@ -1,0 +1,113 @@
+#include "TestWorld.hpp"
+
+#include "backend/headless/PlayRunner.hpp"
+#include "backend/headless/PlayScript.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace burger::test {
+
+namespace {
+
+struct Line {
+    const char* script;
+    std::string says; // the whole message, or its start
+};
+
+std::string errorOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const ScriptError& e) {
+        return std::string("ScriptError: ") + e.what();
+    } catch (const ExpectationFailed& e) {
+        return std::string("ExpectationFailed: ") + e.what();
+    }
+    return "no error";
+}
+
+// A scene the scripts play against: an item with a button, and a lock mark that can cover it.
+class Runner : public ::testing::Test {
+protected:
+    Runner() {
+        w.scene("s", R"({"objects": [
+          {"name": "item", "position": [200, 300], "image": {"sprite": "loading_burger", "size": [100, 100]},
+           "button": {"run": "probe.ping"}, "controllers": [{"class": "probe"}]},
+          {"name": "lock", "active": false, "position": [200, 300],
+           "image": {"sprite": "loading_sparkle", "size": [40, 40]}}
+        ]})");
+        w.start("s");
+        runner = std::make_unique<PlayRunner>(*w.engine, w.recorder, w.assets, 60.0, std::nullopt);
+    }
+    void play(const std::string& text) { runner->run(PlayScript::parse("s.play", text)); }
+
+    TestWorld w;
+    std::unique_ptr<PlayRunner> runner;
+};
+
+} // namespace
+
+TEST(PlayScript, ReadsCommandsKeepingTheFilesLineNumbers) {
+    const PlayScript s = PlayScript::parse("s.play", "# a comment\nwait 0.5  # half a second\n\n  tap   item \n");
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[0].number, 2);
+    EXPECT_EQ(s.lines[0].words, (std::vector<std::string>{"wait", "0.5"}));
+    EXPECT_EQ(s.lines[1].number, 4);
+    EXPECT_EQ(s.lines[1].words, (std::vector<std::string>{"tap", "item"}));
+}
+
+TEST(PlayScript, ABadLineIsAScriptErrorNamingFileAndLine) {
+    const std::vector<Line> cases{
+        {"wait 1\njump 3", "ScriptError: s.play:2: unknown command 'jump'"},
+        {"# first\n\nwait", "ScriptError: s.play:3: wrong number of words for 'wait'"},
+        {"tap item lock", "ScriptError: s.play:1: wrong number of words for 'tap'"},
+        {"expect", "ScriptError: s.play:1: expect what?"},
+        {"expect colour item red", "ScriptError: s.play:1: unknown expectation 'expect colour'"},
+        {"expect active item", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"drag item onto lock", "ScriptError: s.play:1: expected 'drag SEL to SEL2 [in S]'"},
+        {"drag item to lock for 2", "ScriptError: s.play:1: expected 'drag SEL to SEL2 [in S]'"},
+    };
+    for (const Line& c : cases) {
+        EXPECT_EQ(errorOf([&] { PlayScript::parse("s.play", c.script); }), c.says) << c.script;
+    }
+}
+
+TEST_F(Runner, AFailingExpectationSaysWhereWhatWasExpectedAndWhatWasFound) {
+    const std::vector<Line> cases{
+        {"frames 1\nexpect active item false", "ExpectationFailed: s.play:2: expected item active false, found true"},
+        {"expect scene kitchen", "ExpectationFailed: s.play:1: expected scene 'kitchen', found 's'"},
+        {"expect pos item 10 20", "ExpectationFailed: s.play:1: expected item at 10 20, found 200 300"},
+        {"expect drawn lock true", "ExpectationFailed: s.play:1: expected lock drawn true, found false"},
+        {"expect fill item 0.5", "ExpectationFailed: s.play:1: expected fill 0.5 of item, found 1"},
+        {"mark item\nexpect off-mark item", "ExpectationFailed: s.play:2: expected item away from its mark, found it 0 units from it"},
+    };
+    for (const Line& c : cases) {
+        EXPECT_EQ(errorOf([&] { play(c.script); }), c.says) << c.script;
+    }
+}
+
+TEST_F(Runner, ASelectorThatMatchesNothingIsAScriptError) {
+    const std::vector<Line> cases{
+        {"tap ghost", "ScriptError: s.play:1: no object named 'ghost' in scene 's'"},
+        {"wait 0.1\nexpect enabled @nosuch true", "ScriptError: s.play:2: no controller '@nosuch' in scene 's'"},
+        {"tap =probe.pong", "ScriptError: s.play:1: no object's button runs 'probe.pong'"},
+        {"expect active probe.target true", "ScriptError: s.play:1: class 'probe' has no field 'target'"},
+        {"expect active nosuch.target true", "ScriptError: s.play:1: no 'nosuch' controller in scene 's'"},
+        {"expect at-mark item", "ScriptError: s.play:1: no 'mark item' before this line"},
+    };
+    for (const Line& c : cases) {
+        EXPECT_EQ(errorOf([&] { play(c.script); }), c.says) << c.script;
+    }
+}
+
+TEST_F(Runner, TapsGoThroughTheRealInputPathSoALockMarkBlocksThem) {
+    play("tap item\ntap =probe.ping");
+    EXPECT_EQ(takeEvents("ping"), (std::vector<std::string>{"ping item", "ping item"}));
+
+    w.object("lock").setActive(true);
+    play("tap item\nexpect drawn lock true");
+    EXPECT_EQ(takeEvents("ping"), std::vector<std::string>{}) << "the mark took the press";
+}
+
+} // namespace burger::test
