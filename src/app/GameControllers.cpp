@@ -1,10 +1,38 @@
 #include "app/GameControllers.hpp"
 
 #include "flow/loading.hpp"
+#include "interaction/CheeseItems.hpp"
+#include "interaction/DrinkItems.hpp"
+#include "interaction/FriesItems.hpp"
+#include "interaction/PopcornItems.hpp"
+#include "interaction/VegetableItems.hpp"
 #include "platform/ControllerRegistry.hpp"
 
 namespace burger {
 
-void registerGameControllers(ControllerRegistry& registry) { registry.add<loading>("loading"); }
+void registerGameControllers(ControllerRegistry& registry) {
+    registry.add<loading>("loading");
+
+    registry.add<chees1drag>("chees1drag");
+    registry.add<chees2drag>("chees2drag");
+    registry.add<chees5drag>("chees5drag");
+    registry.add<chees6drag>("chees6drag");
+    registry.add<cucumberdrag>("cucumberdrag");
+    registry.add<oniondrag>("oniondrag");
+    registry.add<saleddrag>("saleddrag");
+    registry.add<tomatodrag>("tomatodrag");
+    registry.add<drag>("drag");
+    registry.add<colddrinkdrag>("colddrinkdrag");
+    registry.add<juicedrag>("juicedrag");
+    registry.add<juice2drag>("juice2drag");
+    registry.add<frieddrag>("frieddrag");
+    registry.add<fried2drag>("fried2drag");
+    registry.add<fried3drag>("fried3drag");
+    registry.add<fried4drag>("fried4drag");
+    registry.add<popcorn1drag>("popcorn1drag");
+    registry.add<popcorn2drag>("popcorn2drag");
+    registry.add<popcorn3drag>("popcorn3drag");
+    registry.add<popcorn4drag>("popcorn4drag");
+}
 
 } // namespace burger

@@ -1,8 +1,8 @@
 #include "flow/RouteState.hpp"
 
-#include "interaction/chees2drag.hpp"
-#include "interaction/cucumberdrag.hpp"
-#include "interaction/popcorn1drag.hpp"
+#include "interaction/CheeseItems.hpp"
+#include "interaction/VegetableItems.hpp"
+#include "interaction/PopcornItems.hpp"
 #include "steps/scene2/flourpointer.hpp"
 #include "steps/scene3/jugdrag.hpp"
 #include "steps/scene4/potlidclose.hpp"

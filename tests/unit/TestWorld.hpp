@@ -7,6 +7,7 @@
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
+#include "interaction/DropAndReturnItem.hpp"
 
 #include <map>
 #include <memory>
@@ -114,6 +115,25 @@ public:
         if (!o) throw std::runtime_error("test: no object " + name);
         return *o;
     }
+    // The pointer, in world units, each followed by one frame as a finger would.
+    Vec2 screen(Vec2 world) const { return engine->camera().worldToScreen(world); }
+    Vec2 at(const std::string& name) {
+        const Vec3 p = object(name).position();
+        return {p.x, p.y};
+    }
+    void press(Vec2 world, int pointer = 0) {
+        engine->pointerPress(pointer, screen(world));
+        frames(1);
+    }
+    void move(Vec2 world, int pointer = 0) {
+        engine->pointerMove(pointer, screen(world));
+        frames(1);
+    }
+    void release(Vec2 world, int pointer = 0) {
+        engine->pointerRelease(pointer, screen(world));
+        frames(1);
+    }
+
     template <class T = probe>
     T& controllerOf(const std::string& name, std::size_t index = 0) {
         return static_cast<T&>(*object(name).controllers().at(index));

@@ -1,0 +1,50 @@
+#include "interaction/DragStep.hpp"
+
+#include "flow/RouteState.hpp"
+#include "platform/Controller.hpp"
+#include "platform/GameError.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace burger {
+
+std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Controller& owner) {
+    std::vector<BoundStep> bound;
+    bound.reserve(steps.size());
+    const std::string where = "object '" + owner.object().name() + "': class '" + owner.className() + "': ";
+    for (const DragStep& step : steps) {
+        BoundStep b{step.action, nullptr, nullptr, step.subject, step.value};
+        switch (step.action) {
+        case DragStep::Action::Log:
+        case DragStep::Action::RewardedAd: break;
+        case DragStep::Action::OwnImageOff:
+            if (!owner.object().image()) {
+                throw GameError(where + "a step switches off the item's own image, and the object has none");
+            }
+            break;
+        case DragStep::Action::Select:
+            b.selection = findOrderSelection(step.subject);
+            if (!b.selection) {
+                throw GameError(where + "a step writes '" + std::string(step.subject) + "', which is no order selection");
+            }
+            break;
+        default: {
+            const FieldInfo* field = owner.classInfo().findField(std::string(step.subject));
+            if (!field) {
+                throw GameError(where + "a step names field '" + std::string(step.subject) + "', which the class lacks");
+            }
+            b.object = field->boundObject(owner);
+            if (!b.object) {
+                throw GameError(where + "field '" + std::string(step.subject) + "' is not bound");
+            }
+            if (step.action == DragStep::Action::AnimatorOff && !b.object->animator()) {
+                throw GameError(where + "field '" + std::string(step.subject) + "': object '" + b.object->name() +
+                                "' has no animator to stop");
+            }
+        }
+        }
+        bound.push_back(b);
+    }
+    return bound;
+}
+
+} // namespace burger

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace burger {
+
+class Controller;
+class SceneObject;
+
+// One step a draggable item takes at a moment of its drag, naming the class's own field
+// it acts on ("front grid3", "hide pointer2"), so that a class's steps are a list of data.
+struct DragStep {
+    enum class Action { Show, Hide, Front, AnimatorOff, OwnImageOff, Log, Select, RewardedAd };
+    Action action;
+    std::string_view subject; // a field of the class, a log line, or a selection's qualified name
+    std::int32_t value = 0;   // for Select
+};
+
+constexpr DragStep show(std::string_view field) { return {DragStep::Action::Show, field}; }
+constexpr DragStep hide(std::string_view field) { return {DragStep::Action::Hide, field}; }
+constexpr DragStep front(std::string_view field) { return {DragStep::Action::Front, field}; }
+constexpr DragStep animatorOff(std::string_view field) { return {DragStep::Action::AnimatorOff, field}; }
+// The item's own image off: it stays, and can still be dragged and touch things, unseen.
+constexpr DragStep ownImageOff() { return {DragStep::Action::OwnImageOff, {}}; }
+constexpr DragStep logLine(std::string_view line) { return {DragStep::Action::Log, line}; }
+constexpr DragStep choose(std::string_view selection, std::int32_t code) { return {DragStep::Action::Select, selection, code}; }
+// The ad of a choice placement: a rewarded video from the second network.
+constexpr DragStep rewardedAd() { return {DragStep::Action::RewardedAd, {}}; }
+
+// A step with what it names found among one controller's bound fields.
+struct BoundStep {
+    DragStep::Action action;
+    SceneObject* object = nullptr;
+    std::int32_t* selection = nullptr;
+    std::string_view text;
+    std::int32_t value = 0;
+};
+
+// Finds what each step names; an unknown field, a field with nothing bound or an
+// unknown selection is an error naming the controller's object and class.
+std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Controller& owner);
+
+} // namespace burger

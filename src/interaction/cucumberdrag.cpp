@@ -1,7 +1,0 @@
-#include "interaction/cucumberdrag.hpp"
-
-namespace burger {
-
-std::int32_t cucumberdrag::vegetableactive = 0;
-
-} // namespace burger
