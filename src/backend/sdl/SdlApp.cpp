@@ -4,16 +4,20 @@
 #include "backend/sdl/SdlDevice.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
 #include "platform/Engine.hpp"
+#include "platform/GameError.hpp"
 #include "platform/SceneDrawer.hpp"
 #include "platform/Scene.hpp"
+#include "platform/SceneLoader.hpp"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace burger {
 
@@ -47,19 +51,23 @@ public:
     }
 
     int run() {
-        if (!open()) {
-            return 1;
-        }
         for (const std::string& folder : options_.launch.sceneFolders) {
             assets_.addSceneFolder(folder);
         }
         assets_.setReader(readThroughSdl);
+        // Rasterising the first scene's art is most of the wait for its first frame: it
+        // starts now, on other threads, and overlaps opening the window.
+        std::unique_ptr<PreparedArt> art = prepareFirstScene();
+        if (!open()) {
+            return 1;
+        }
         device_ = std::make_unique<SdlDevice>(window_);
         if (options_.launch.platform) {
             device_->setPlatform(*options_.launch.platform);
         }
         audio_ = std::make_unique<SdlAudio>(assets_);
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
+        renderer_->usePrepared(std::move(art));
         engine_ = std::make_unique<Engine>(assets_, registry_, *device_, *audio_);
         engine_->start(options_.launch.scene);
         loop();
@@ -67,6 +75,39 @@ public:
     }
 
 private:
+    // The first scene's sprites at the size they have in a window of the size asked for.
+    // Should the window come out another size, they go unused and are drawn as usual.
+    std::unique_ptr<PreparedArt> prepareFirstScene() {
+        if (options_.fullscreen) {
+            return nullptr; // the size is not known before the window opens
+        }
+        Camera camera;
+        camera.setViewport(options_.launch.width, options_.launch.height);
+        std::vector<PreparedArt::Sprite> sprites;
+        std::set<std::string> seen;
+        try {
+            SceneLoader loader(assets_, registry_);
+            for (const SceneDef::ObjectDef& o : loader.definition(options_.launch.scene).objects) {
+                if (!o.image) {
+                    continue;
+                }
+                // As the scene drawer and the renderer size it.
+                const Vec2 size = o.image->size * camera.pixelsPerUnit();
+                const int w = std::max(1, static_cast<int>(std::lround(size.x)));
+                const int h = std::max(1, static_cast<int>(std::lround(size.y)));
+                if (!seen.insert(o.image->sprite + "@" + std::to_string(w) + "x" + std::to_string(h)).second) {
+                    continue;
+                }
+                if (auto svg = assets_.read(assets_.spritePath(o.image->sprite))) {
+                    sprites.push_back({o.image->sprite, std::move(*svg), w, h});
+                }
+            }
+        } catch (const GameError&) {
+            return nullptr; // the engine reports it when it loads the scene
+        }
+        return std::make_unique<PreparedArt>(std::move(sprites));
+    }
+
     bool open() {
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");

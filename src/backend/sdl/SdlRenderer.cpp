@@ -46,6 +46,46 @@ int bucket(float size) {
 
 } // namespace
 
+PreparedArt::PreparedArt(std::vector<Sprite> sprites) : items_(sprites.size()) {
+    // Largest first: the longest job starts at once.
+    std::sort(sprites.begin(), sprites.end(),
+              [](const Sprite& a, const Sprite& b) { return a.width * a.height > b.width * b.height; });
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        items_[i].sprite = std::move(sprites[i]);
+        items_[i].surface = items_[i].promise.get_future();
+    }
+    const std::size_t threads = std::min<std::size_t>({items_.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
+    for (std::size_t t = 0; t < threads; ++t) {
+        workers_.emplace_back([this] {
+            for (std::size_t i = next_++; i < items_.size(); i = next_++) {
+                const Sprite& s = items_[i].sprite;
+                items_[i].promise.set_value(SdlRenderer::rasteriseSurface(s.svg, s.width, s.height));
+            }
+        });
+    }
+}
+
+PreparedArt::~PreparedArt() {
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+    for (Item& item : items_) {
+        if (!item.taken) {
+            SDL_FreeSurface(item.surface.get());
+        }
+    }
+}
+
+SDL_Surface* PreparedArt::take(const std::string& name, int width, int height) {
+    for (Item& item : items_) {
+        if (!item.taken && item.sprite.name == name && item.sprite.width == width && item.sprite.height == height) {
+            item.taken = true;
+            return item.surface.get();
+        }
+    }
+    return nullptr;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
 
 SdlRenderer::~SdlRenderer() { dropTextures(); }
@@ -62,13 +102,22 @@ void SdlRenderer::clear(Colour c) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderer::rasterise(const std::string& key, const std::string& svg, int width, int height) {
+SDL_Surface* SdlRenderer::rasteriseSurface(const std::string& svg, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
+    return surface;
+}
+
+SDL_Texture* SdlRenderer::rasterise(const std::string& key, const std::string& svg, int width, int height) {
+    SDL_Surface* surface = rasteriseSurface(svg, width, height);
     if (!surface) {
         throw GameError("art '" + key + "': cannot be drawn: " + IMG_GetError());
     }
+    return texture(key, surface);
+}
+
+SDL_Texture* SdlRenderer::texture(const std::string& key, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!texture) {
@@ -82,6 +131,9 @@ SDL_Texture* SdlRenderer::sprite(const std::string& name, int width, int height)
     const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (const auto it = textures_.find(key); it != textures_.end()) {
         return it->second;
+    }
+    if (SDL_Surface* surface = prepared_ ? prepared_->take(name, width, height) : nullptr) {
+        return textures_[key] = texture(name, surface);
     }
     auto text = svgText_.find(name);
     if (text == svgText_.end()) {

@@ -4,12 +4,49 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace burger {
 
 class Assets;
+
+// Sprites rasterised ahead of their first draw, on worker threads, so that the work
+// overlaps whatever the caller does meanwhile (opening the window, at start-up).
+class PreparedArt {
+public:
+    struct Sprite {
+        std::string name;
+        std::string svg;
+        int width;
+        int height;
+    };
+    explicit PreparedArt(std::vector<Sprite> sprites);
+    // Waits for the workers and frees what nobody took.
+    ~PreparedArt();
+    PreparedArt(const PreparedArt&) = delete;
+    PreparedArt& operator=(const PreparedArt&) = delete;
+
+    // The sprite at this size, waiting for it if it is still being drawn, or nullptr if
+    // it was not asked for or could not be drawn. The caller owns the surface.
+    SDL_Surface* take(const std::string& name, int width, int height);
+
+private:
+    struct Item {
+        Sprite sprite;
+        std::promise<SDL_Surface*> promise;
+        std::future<SDL_Surface*> surface;
+        bool taken = false;
+    };
+    std::vector<Item> items_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::thread> workers_;
+};
 
 // Draws through an SDL renderer, the window's or a software one for screenshots. Art is
 // SVG, rendered at the size it has on this screen the first time it is drawn at that size.
@@ -26,9 +63,15 @@ public:
 
     // Textures are lost with the device (a phone's context reset) or go stale on resize.
     void dropTextures();
+    // Sprites drawn ahead, taken instead of rasterising them when first drawn at that size.
+    void usePrepared(std::unique_ptr<PreparedArt> art) { prepared_ = std::move(art); }
+
+    // The art at this size as a surface; nullptr, with IMG_GetError set, if it cannot be drawn.
+    static SDL_Surface* rasteriseSurface(const std::string& svg, int width, int height);
 
 private:
     SDL_Texture* rasterise(const std::string& key, const std::string& svg, int width, int height);
+    SDL_Texture* texture(const std::string& key, SDL_Surface* surface);
     SDL_Texture* sprite(const std::string& name, int width, int height);
     SDL_Texture* particleShape(const std::string& shape, int size);
 
@@ -36,6 +79,7 @@ private:
     const Assets& assets_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<std::string, std::string> svgText_;
+    std::unique_ptr<PreparedArt> prepared_;
 };
 
 } // namespace burger
