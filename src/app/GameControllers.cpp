@@ -1,6 +1,10 @@
 #include "app/GameControllers.hpp"
 
 #include "flow/loading.hpp"
+#include "flow/moreAPP.hpp"
+#include "flow/moreAPPs.hpp"
+#include "flow/playbotton.hpp"
+#include "flow/tilepager.hpp"
 #include "interaction/CheeseItems.hpp"
 #include "interaction/DrinkItems.hpp"
 #include "interaction/FriesItems.hpp"
@@ -12,6 +16,10 @@ namespace burger {
 
 void registerGameControllers(ControllerRegistry& registry) {
     registry.add<loading>("loading");
+    registry.add<playbotton>("playbotton");
+    registry.add<moreAPP>("moreAPP");
+    registry.add<moreAPPs>("moreAPPs");
+    registry.add<tilepager>("tilepager");
 
     registry.add<chees1drag>("chees1drag");
     registry.add<chees2drag>("chees2drag");

@@ -380,7 +380,7 @@ SceneDef SceneLoader::parse(const std::string& sceneName, const std::string& fil
     def.file = file;
     const nlohmann::json json = parseJson(text, file);
     JsonFields top(json, file);
-    top.allow({"camera", "objects"});
+    top.allow({"about", "camera", "objects"}); // "about": a note for people
     if (top.has("camera")) {
         JsonFields camera(top.required("camera"), file + ": camera");
         camera.allow({"z", "background"});

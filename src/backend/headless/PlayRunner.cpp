@@ -3,10 +3,10 @@
 #include "backend/headless/Recorder.hpp"
 #include "backend/headless/Screenshot.hpp"
 #include "flow/RouteState.hpp"
+#include "flow/StoreLinks.hpp"
 #include "platform/Controller.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
-#include "platform/JsonFields.hpp"
 #include "platform/Scene.hpp"
 
 #include <cmath>
@@ -26,24 +26,6 @@ std::string show(float v) {
 }
 
 } // namespace
-
-StoreLinks StoreLinks::load(const Assets& assets) {
-    const std::string path = assets.dataPath("links.json");
-    const auto text = assets.read(path);
-    if (!text) {
-        throw GameError(path + ": cannot be read");
-    }
-    const nlohmann::json json = parseJson(*text, path);
-    JsonFields f(json, path);
-    StoreLinks links{f.requiredString("store"), f.requiredString("developer"), {}};
-    const nlohmann::json& entries = f.required("entries");
-    if (!entries.is_array()) f.fail("entries", "expected a list of addresses");
-    for (const nlohmann::json& e : entries) {
-        if (!e.is_string()) f.fail("entries", "expected address strings");
-        links.entries.push_back(e.get<std::string>());
-    }
-    return links;
-}
 
 PlayRunner::PlayRunner(Engine& engine, Recorder& recorder, const Assets& assets, double fps,
                        std::optional<std::string> shots)
@@ -298,18 +280,18 @@ void PlayRunner::expect(const PlayScript::Line& line) {
     } else if (what == "urls") {
         expectCount(w[2], static_cast<long long>(recorder_.urls().size()), "opened addresses");
     } else if (what == "url") {
-        if (!links_) links_ = StoreLinks::load(assets_);
+        const StoreLinks& links = StoreLinks::game();
         std::string expected;
         if (w[2] == "store") {
-            expected = links_->store;
+            expected = links.store;
         } else if (w[2] == "developer") {
-            expected = links_->developer;
+            expected = links.developer;
         } else if (w[2] == "entry" && w.size() == 4) {
             const auto k = std::llround(number(w[3], where_));
-            if (k < 1 || k > static_cast<long long>(links_->entries.size())) {
+            if (k < 1 || k > static_cast<long long>(links.entries.size())) {
                 scriptError("no link-table entry " + w[3]);
             }
-            expected = links_->entries[static_cast<std::size_t>(k - 1)];
+            expected = links.entries[static_cast<std::size_t>(k - 1)];
         } else {
             scriptError("expected 'expect url entry K', 'expect url store' or 'expect url developer'");
         }

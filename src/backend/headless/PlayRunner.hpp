@@ -18,14 +18,6 @@ class Controller;
 class SceneObject;
 class Screenshot;
 
-// The store addresses the game may open, for `expect url`.
-struct StoreLinks {
-    std::string store;
-    std::string developer;
-    std::vector<std::string> entries;
-    static StoreLinks load(const Assets& assets);
-};
-
 // Plays a script against a running engine through the real input path, frame by frame.
 class PlayRunner {
 public:
@@ -55,7 +47,6 @@ private:
     double fps_;
     std::optional<std::string> shots_;
     std::unique_ptr<Screenshot> screenshot_;
-    std::optional<StoreLinks> links_;
     std::map<std::string, Vec2> marks_;
     std::optional<Vec2> pointer_;
     std::string where_;

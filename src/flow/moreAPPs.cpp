@@ -1,0 +1,35 @@
+#include "flow/moreAPPs.hpp"
+
+#include "flow/GameButtons.hpp"
+#include "flow/StoreLinks.hpp"
+#include "platform/AdService.hpp"
+#include "platform/Device.hpp"
+
+namespace burger {
+
+void moreAPPs::describe(ClassBuilder<moreAPPs>& c) {
+    c.field("AD", &moreAPPs::AD);
+    describeGameButtons(c, games);
+    c.operation("skipbutton", &moreAPPs::skipbutton);
+    c.operation("Cross", &moreAPPs::Cross);
+    c.operation("ADgetactive", &moreAPPs::ADgetactive);
+}
+
+void moreAPPs::start() { device().setResolution(960, 640, true); }
+
+void moreAPPs::openGame(int button) { device().openUrl(StoreLinks::game().screenButton(button)); }
+
+void moreAPPs::skipbutton() {
+    // The loading screen opens with no route flag set, so the router starts the kitchen.
+    loadScene("loadingscene");
+    ads().ShowVideo();
+}
+
+void moreAPPs::Cross() {
+    AD->setActive(false);
+    schedule("ADgetactive", 5.0);
+}
+
+void moreAPPs::ADgetactive() { AD->setActive(true); }
+
+} // namespace burger
