@@ -22,7 +22,7 @@
 namespace {
 
 // The scene the game opens in.
-constexpr const char* launchScene = "loadingscene";
+constexpr const char* launchScene = "scene 1";
 
 const char* usage = R"(Burger Kitchen, a burger-cooking game for small children.
 
@@ -40,7 +40,7 @@ Hear a sound recipe (assets/sounds/NAME.json) as a WAV file:
   burger --render-sound NAME FILE.wav
 
 Options:
-  --scene NAME      start in this scene instead of the launch scene ("loadingscene")
+  --scene NAME      start in this scene instead of the launch scene ("scene 1")
   --platform P      what the game is told it runs on (default: what it was built for)
   --size WxH        window size, or picture size when headless (default 960x640)
   --fullscreen      start full screen (F11 toggles; Escape is the back key)
