@@ -11,6 +11,18 @@
 #include "interaction/PopcornItems.hpp"
 #include "interaction/VegetableItems.hpp"
 #include "platform/ControllerRegistry.hpp"
+#include "steps/scene2/cheespointer.hpp"
+#include "steps/scene2/eggpointer.hpp"
+#include "steps/scene2/flourpointer.hpp"
+#include "steps/scene2/jugpointer.hpp"
+#include "steps/scene2/yeastbottlepointer.hpp"
+#include "steps/scene3/cheesdrag.hpp"
+#include "steps/scene3/eggdrag.hpp"
+#include "steps/scene3/flourdrag.hpp"
+#include "steps/scene3/jugdrag.hpp"
+#include "steps/scene3/yeastdrag.hpp"
+#include "steps/scene4/potlidclose.hpp"
+#include "steps/scene5/knifedrag.hpp"
 
 namespace burger {
 
@@ -20,6 +32,19 @@ void registerGameControllers(ControllerRegistry& registry) {
     registry.add<moreAPP>("moreAPP");
     registry.add<moreAPPs>("moreAPPs");
     registry.add<tilepager>("tilepager");
+
+    registry.add<jugpointer>("jugpointer");
+    registry.add<yeastbottlepointer>("yeastbottlepointer");
+    registry.add<cheespointer>("cheespointer");
+    registry.add<eggpointer>("eggpointer");
+    registry.add<flourpointer>("flourpointer");
+    registry.add<flourdrag>("flourdrag");
+    registry.add<eggdrag>("eggdrag");
+    registry.add<yeastdrag>("yeastdrag");
+    registry.add<cheesdrag>("cheesdrag");
+    registry.add<jugdrag>("jugdrag");
+    registry.add<potlidclose>("potlidclose");
+    registry.add<knifedrag>("knifedrag");
 
     registry.add<chees1drag>("chees1drag");
     registry.add<chees2drag>("chees2drag");

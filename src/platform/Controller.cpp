@@ -42,6 +42,14 @@ void Controller::scheduleRepeating(std::string_view operation, double delay, dou
 
 void Controller::loadScene(std::string_view name) { services_->requestedScene = std::string(name); }
 
+void Controller::require(const SceneObject* object, FieldKind kind, const char* field) const {
+    if (!object || !objectHas(*object, kind)) {
+        throw GameError("scene '" + scene_->name() + "': object '" + object_->name() + "': class '" + class_->name +
+                        "': field '" + field + "': needs an object with an " + fieldKindName(kind) +
+                        (object ? ", and '" + object->name() + "' has none" : ", and it is not set"));
+    }
+}
+
 double Controller::time() const { return services_->now; }
 Device& Controller::device() const { return services_->device; }
 AdService& Controller::ads() const { return AdService::instance(); }

@@ -61,6 +61,10 @@ protected:
     // Replaces the current scene once the running operation has returned.
     void loadScene(std::string_view name);
 
+    // A scene error unless `object` carries what the class will use of it: an image to
+    // switch off, an animator to stop. Checked when the scene is made, not mid-play.
+    void require(const SceneObject* object, FieldKind kind, const char* field) const;
+
     double time() const;
     Device& device() const;
     AdService& ads() const;

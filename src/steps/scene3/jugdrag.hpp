@@ -1,13 +1,33 @@
 #pragma once
 
+#include "interaction/DraggableItem.hpp"
+#include "steps/StepChange.hpp"
+
 namespace burger {
 
-// The route flags owned by the mixing step: process-wide, they outlive every scene
-// until the loading router clears them.
-class jugdrag {
+// The jug of the mixing step: into the bowl, then a tap pours the water; and the step's
+// next and back buttons.
+class jugdrag : public StepChange<DraggableItem> {
 public:
-    static bool scene3changetoscene4;
-    static bool scene3changetoscene2;
+    jugdrag();
+    static void describe(ClassBuilder<jugdrag>& c);
+
+    SceneObject* jugpointer = nullptr;
+    ParticleSystem* particles = nullptr;
+    SceneObject *jug3 = nullptr, *jug = nullptr, *jugshadow = nullptr, *jug2 = nullptr, *water = nullptr,
+                *waterspread = nullptr, *nextbotton = nullptr;
+    AudioSource *nextbuttonaudio = nullptr, *backbuttonaudio = nullptr;
+
+    static bool scene3changetoscene4; // route flag: on to "scene 4"
+    static bool scene3changetoscene2; // route flag: back to "scene 2"
+
+    void create() override;
+    void onclick();
+    void jug2deactive();
+    void onclick2();
+    void onclick3();
+    void loadingscenegetactive();
+    void loadingsceneactive();
 };
 
 } // namespace burger

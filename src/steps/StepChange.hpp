@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Components.hpp"
+#include "platform/AdService.hpp"
+
+namespace burger {
+
+// The road of every next and back button of the cooking steps: the button's sound, an
+// interstitial at the press where the step asks for one, and 0.5 s later the flag
+// operation, which sets its route flag and opens the loading screen.
+template <class Base>
+class StepChange : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void pressStepButton(AudioSource* sound, const char* flagOperation, bool interstitial) {
+        sound->play();
+        this->schedule(flagOperation, 0.5);
+        if (interstitial) {
+            this->ads().ShowInterstitial();
+        }
+    }
+    void leaveFor(bool& routeFlag) {
+        routeFlag = true;
+        this->loadScene("loadingscene");
+    }
+};
+
+} // namespace burger
