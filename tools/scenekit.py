@@ -1,0 +1,87 @@
+"""Small helpers for the scene generators: the pieces every scene shares (pictures,
+buttons, hint pointers, lock marks, sounds) written one way."""
+
+BACKGROUND = [1543, 720]  # a little taller than the safe area: 4:3 tablets show no bars
+
+
+def image(sprite, w, h=None, **more):
+    return dict({"sprite": sprite, "size": [w, h if h is not None else w]}, **more)
+
+
+def picture(name, sprite, x, y, w, h=None, active=True, **more):
+    o = dict({"name": name, "position": [x, y], "image": image(sprite, w, h)}, **more)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def background(sprite):
+    return picture("background", sprite, 480, 320, *BACKGROUND)
+
+
+def pulse(length=1.2, low=1.0, high=1.08):
+    return {"clips": [{"name": "pulse", "length": length, "loop": True, "smooth": True,
+                       "scale": [[0, low], [length / 2, high], [length, low]]}]}
+
+
+def bob(dx, dy, length=0.8):
+    return {"clips": [{"name": "bob", "length": length, "loop": True, "smooth": True,
+                       "offset": [[0, 0, 0], [length / 2, dx, dy], [length, 0, 0]]}]}
+
+
+def button(name, sprite, x, y, size, run, active=True, **more):
+    o = dict({"name": name, "position": [x, y], "image": image(sprite, size),
+              "collider": {"circle": size * 0.46}, "button": {"run": run}}, **more)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def next_button(run, active=False):
+    return button("nextbotton", "button_next", 890, 572, 124, run, active=active, animator=pulse())
+
+
+def back_button(run):
+    return button("backbotton", "button_back", 70, 572, 110, run)
+
+
+def sound(name, sound_name):
+    return {"name": name, "audio": {"sound": sound_name}}
+
+
+HAND = 110
+
+
+def hand(name, tx, ty, active=False, turn=0):
+    """A hint pointer whose fingertip bobs on (tx, ty); `turn` degrees clockwise points it
+    from another side (0: the hand lies below right of the point)."""
+    import math
+    fx, fy = (20 - 60) * HAND / 120, (12 - 60) * HAND / 120  # fingertip from the centre
+    r = math.radians(turn)
+    rx, ry = fx * math.cos(r) - fy * math.sin(r), fx * math.sin(r) + fy * math.cos(r)
+    o = {"name": name, "position": [round(tx - rx, 1), round(ty - ry, 1)], "image": image("pointer_hand", HAND),
+         "animator": bob(round(-rx * 0.25, 1), round(-ry * 0.25, 1))}
+    if turn:
+        o["rotation"] = turn
+    if not active:
+        o["active"] = False
+    return o
+
+
+def lock(name, x, y, cover, active=True):
+    """A lock mark that lies over an item and takes every press meant for it."""
+    o = {"name": name, "position": [x, y], "image": image("lock", 64, 71),
+         "collider": {"box": cover}}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def item(name, sprite, x, y, w, h, cls, fields, collider=None, **more):
+    return dict({"name": name, "position": [x, y], "image": image(sprite, w, h),
+                 "collider": {"box": collider or [w * 0.8, h * 0.8]},
+                 "controllers": [{"class": cls, "fields": fields}]}, **more)
+
+
+def scene(background_colour, objects, about):
+    return {"about": about, "camera": {"background": background_colour}, "objects": objects}
