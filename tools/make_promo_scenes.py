@@ -90,7 +90,7 @@ def menu_scene():
          "animator": {"clips": [{"name": "hop", "length": 0.9, "loop": True, "smooth": True,
                                  "offset": [[0, 0, 0], [0.45, 0, -24], [0.9, 0, 0]]}]}},
         # A hand points the way on: the next button.
-        {"name": "bghand", "position": [415, 190], "rotation": 180, "image": image("pointer_hand", 110),
+        {"name": "bghand", "position": [415, 190], "rotation": 180, "image": image("pointer_hand", 110, touchable=False),
          "animator": {"clips": [{"name": "point", "length": 0.8, "loop": True, "smooth": True,
                                  "offset": [[0, 0, 0], [0.4, -14, -16], [0.8, 0, 0]]}]}},
     ]}

@@ -119,9 +119,9 @@ def mixing_step():
     inside_y = bowl_y - 62  # the middle of the bowl's inside
     layer = lambda name, sprite: picture(name, sprite, bowl_x, inside_y, 300, 103, active=False)
     items = {  # name: sprite, x, y, w, h
-        "flour": ("flour_bag", 120, 250, 110, 138), "egg": ("egg_whole", 110, 450, 74, 92),
-        "yeast": ("yeast_jar_open", 840, 240, 84, 112), "cheese": ("cheese_block", 840, 430, 120, 84),
-        "jug": ("water_jug", 250, 560, 110, 136),
+        "flour": ("flour_bag", 130, 330, 110, 138), "egg": ("egg_whole", 190, 485, 74, 92),
+        "yeast": ("yeast_jar_open", 830, 330, 84, 112), "cheese": ("cheese_block", 790, 490, 120, 84),
+        "jug": ("water_jug", 330, 555, 110, 136),
     }
     at = lambda n: items[n][1:3]
 

@@ -59,7 +59,8 @@ def hand(name, tx, ty, active=False, turn=0):
     fx, fy = (20 - 60) * HAND / 120, (12 - 60) * HAND / 120  # fingertip from the centre
     r = math.radians(turn)
     rx, ry = fx * math.cos(r) - fy * math.sin(r), fx * math.sin(r) + fy * math.cos(r)
-    o = {"name": name, "position": [round(tx - rx, 1), round(ty - ry, 1)], "image": image("pointer_hand", HAND),
+    o = {"name": name, "position": [round(tx - rx, 1), round(ty - ry, 1)],
+         "image": image("pointer_hand", HAND, touchable=False),
          "animator": bob(round(-rx * 0.25, 1), round(-ry * 0.25, 1))}
     if turn:
         o["rotation"] = turn

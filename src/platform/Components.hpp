@@ -23,6 +23,11 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
 
+    // Pictures that only show something (a hint pointer, a sparkle) let presses through to
+    // what lies below them.
+    bool touchable() const { return touchable_; }
+    void setTouchable(bool on) { touchable_ = on; }
+
     // The part of the picture that is drawn, from the left edge; kept within 0 and 1.
     float fillAmount() const { return fill_; }
     void setFillAmount(float fill);
@@ -32,6 +37,7 @@ private:
     std::string sprite_;
     Vec2 size_;
     bool enabled_ = true;
+    bool touchable_ = true;
     float fill_ = 1.0f;
 };
 

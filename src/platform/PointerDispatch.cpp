@@ -42,7 +42,7 @@ bool PointerDispatch::takesPress(const SceneObject& object, Vec2 world) {
         return collider->contains(world);
     }
     const Image* image = object.image();
-    if (!image || !image->enabled()) {
+    if (!image || !image->enabled() || !image->touchable()) {
         return false;
     }
     const Vec2 local = object.worldTransform().inverse().apply(world);

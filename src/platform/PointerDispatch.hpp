@@ -29,7 +29,7 @@ public:
     void reset();
 
     // The topmost active object that takes a press at a world point: its collider
-    // contains it or, with none, its enabled image does.
+    // contains it or, with none, its enabled image does (unless the image lets presses through).
     static SceneObject* hitTest(const Scene& scene, Vec2 world);
     static bool takesPress(const SceneObject& object, Vec2 world);
 

@@ -154,12 +154,13 @@ private:
 
     SceneDef::ImageDef image(const nlohmann::json& json, const std::string& at) {
         JsonFields f(json, at);
-        f.allow({"sprite", "size", "enabled", "fill"});
+        f.allow({"sprite", "size", "enabled", "touchable", "fill"});
         SceneDef::ImageDef image;
         image.sprite = f.requiredString("sprite");
         f.required("size");
         image.size = f.pair("size", {});
         image.enabled = f.boolean("enabled", true);
+        image.touchable = f.boolean("touchable", true);
         image.fill = f.number("fill", 1);
         requireSprite(image.sprite, f, "sprite");
         return image;
@@ -410,6 +411,7 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
         if (o.image) {
             auto image = std::make_unique<Image>(object, o.image->sprite, o.image->size);
             image->setEnabled(o.image->enabled);
+            image->setTouchable(o.image->touchable);
             image->setFillAmount(o.image->fill);
             object.setImage(std::move(image));
         }

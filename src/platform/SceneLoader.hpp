@@ -26,6 +26,7 @@ struct SceneDef {
         std::string sprite;
         Vec2 size;
         bool enabled = true;
+        bool touchable = true;
         float fill = 1;
     };
     struct ColliderDef {
