@@ -99,7 +99,7 @@ def slicing_step():
         dict(picture("bun1", "bun_whole", 470, 430, 300, 200), collider={"box": [250, 150]}),
         picture("halfknife", "bun_knife_in", 490, 425, 360, 200, active=False),
         picture("bun2", "bun_cut", 470, 410, 340, 240, active=False),
-        picture("knife2", "knife_lying", 700, 560, 260, 90, active=False),
+        picture("knife2", "knife_lying", 640, 565, 260, 90, active=False),
         dict(item("knife", "knife", 760, 230, 260, 90, "knifedrag",
                   {"knife": "knife", "knife2": "knife2", "halfknife": "halfknife", "bun2": "bun2",
                    "nextbotton": "nextbotton", "nextbuttonaudio": "nextaudio", "backbuttonaudio": "backaudio"},
