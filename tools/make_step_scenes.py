@@ -11,7 +11,7 @@ by the two controllers that meet through them. Change a layout here, not in the 
 import json
 import os
 
-from scenekit import (back_button, background, button, hand, image, item, lock, next_button, picture, pulse,
+from scenekit import (background, button, hand, image, item, lock, next_button, picture, pulse, step_buttons,
                       scene, sound)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -107,9 +107,7 @@ def slicing_step():
              animator={"clips": [{"name": "beckon", "length": 1.0, "loop": True, "smooth": True,
                                   "offset": [[0, 0, 0], [0.5, -18, 10], [1.0, 0, 0]],
                                   "rotation": [[0, 0], [0.5, -8], [1.0, 0]]}]}),
-        back_button("knifedrag.onclick2"),
-        next_button("knifedrag.onclick"),
-        sound("nextaudio", "next"), sound("backaudio", "back"),
+        *step_buttons("knifedrag.onclick", "knifedrag.onclick2"),
     ]
     return scene("#f0dcc0", objects, ABOUT)
 
@@ -202,9 +200,7 @@ def mixing_step():
             lock("egglock", *at("egg"), [80, 100]), lock("yeastlock", *at("yeast"), [90, 120]),
             lock("cheeslock", *at("cheese"), [126, 90]), lock("juglock", *at("jug"), [116, 142]),
         ]},
-        back_button("jugdrag.onclick3"),
-        next_button("jugdrag.onclick2"),
-        sound("nextaudio", "next"), sound("backaudio", "back"),
+        *step_buttons("jugdrag.onclick2", "jugdrag.onclick3"),
     ]
     return scene("#f6e7cf", objects, ABOUT)
 
@@ -269,9 +265,7 @@ def baking_step():
         hand("pointer", *lid_at, active=True),
         hand("potbunpointer", *lid_at),
         hand("powerbottonpointer", *power),
-        back_button("potlidclose.onclick8"),
-        next_button("potlidclose.onclick7"),
-        sound("nextaudio", "next"), sound("backaudio", "back"),
+        *step_buttons("potlidclose.onclick7", "potlidclose.onclick8"),
     ]
     return scene("#f2e2c8", objects, ABOUT)
 

@@ -45,6 +45,11 @@ def back_button(run):
     return button("backbotton", "button_back", 70, 572, 110, run)
 
 
+def step_buttons(next_run, back_run):
+    """A step's back button, its hidden next button, and their sounds."""
+    return [back_button(back_run), next_button(next_run), sound("nextaudio", "next"), sound("backaudio", "back")]
+
+
 def sound(name, sound_name):
     return {"name": name, "audio": {"sound": sound_name}}
 
