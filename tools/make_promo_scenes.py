@@ -11,11 +11,11 @@ buttons that open the same game look the same. Change the layout here, not in th
 import json
 import os
 
+from scenekit import BACKGROUND, button, image, pulse
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LINKS = json.load(open(os.path.join(ROOT, "assets", "data", "links.json")))
 
-# Backgrounds a little taller than the safe area, so 4:3 tablets show no bars either.
-BACKGROUND = [1543, 720]
 COLUMNS, ROWS = 5, 4
 PITCH = (164, 112)
 TILE = 104
@@ -23,20 +23,6 @@ TILE = 104
 # stay clear of the tiles.
 GRID_CENTRE = (452, 326)
 GRID_SCALE = 0.92
-
-
-def image(sprite, w, h=None, **more):
-    return dict({"sprite": sprite, "size": [w, h if h is not None else w]}, **more)
-
-
-def button(name, sprite, x, y, size, run, **more):
-    return dict({"name": name, "position": [x, y], "image": image(sprite, size),
-                 "collider": {"circle": size * 0.46}, "button": {"run": run}}, **more)
-
-
-def pulse(length=1.2, low=1.0, high=1.08):
-    return {"clips": [{"name": "pulse", "length": length, "loop": True, "smooth": True,
-                       "scale": [[0, low], [length / 2, high], [length, low]]}]}
 
 
 def tile_pages(prefix, controller, table):
