@@ -19,20 +19,22 @@ ABOUT = "Written by tools/make_step_scenes.py: change the layout there."
 
 
 def fridge_step():
-    # The fridge on the left holds four of the ingredients; the jug stands beside it.
-    fx, fy = 190, 330
+    # The fridge on the left holds four of the ingredients on its shelves; the jug stands
+    # in front of the counter. Positions follow the art: the fridge's body, its shelf lines
+    # and the five marked places on the counter.
+    fx, fy = 210, 390
     inside = [  # name, sprite, local x, y, w, h, controller
-        ("yeastbottle", "yeast", -68, -118, 80, 106, "yeastbottlepointer"),
-        ("cheese", "cheese", 62, -100, 104, 76, "cheespointer"),
-        ("egg", "egg", -68, 58, 64, 82, "eggpointer"),
-        ("flour", "flour", 62, 46, 100, 128, "flourpointer"),
+        ("egg", "egg", -83, -113, 70, 90, "eggpointer"),
+        ("yeastbottle", "yeast", -75, -11, 90, 120, "yeastbottlepointer"),
+        ("cheese", "cheese", 35, 10, 110, 80, "cheespointer"),
+        ("flour", "flour", 57, 118, 110, 140, "flourpointer"),
     ]
-    spots = [("jugcollider", 520), ("yeastbottlecollider", 610), ("cheescollider", 700), ("eggcollider", 790),
-             ("flourcollider", 880)]
-    counter_y = 432
-    placed = [("jug2", "jug_placed", 520, 120, 150), ("yeastpaper2", "yeast_placed", 610, 90, 120),
-              ("chees2", "cheese_placed", 700, 110, 80), ("egg2", "egg_placed", 790, 70, 90),
-              ("flour2", "flour_placed", 880, 120, 150)]
+    spots = [("jugcollider", 442), ("yeastbottlecollider", 552), ("cheescollider", 662), ("eggcollider", 772),
+             ("flourcollider", 882)]
+    counter_y = 414  # the spots; the placed things stand on y 422
+    placed = [("jug2", "jug_placed", 442, 120, 150), ("yeastpaper2", "yeast_placed", 552, 100, 130),
+              ("chees2", "cheese_placed", 662, 120, 90), ("egg2", "egg_placed", 772, 80, 100),
+              ("flour2", "flour_placed", 882, 120, 150)]
 
     fields = {
         "yeastbottlepointer": {"yeastbottlepointer1": "yeastbottlepointer1", "cheespointer": "cheespointer1",
@@ -52,41 +54,44 @@ def fridge_step():
                          "nextbuttonaudio": "nextaudio"},
     }
     shadows = {"yeastbottle": "yeastbottleShadow", "cheese": "cheesShadow", "egg": "eggShadow", "flour": "flourShadow"}
-    contents = [picture("fridgeshelves", "fridge_items", 0, 0, 250, 326)]
+    contents = [picture("fridgeshelves", "fridge_items", 0, 14, 260, 340)]
     for name, sprite, x, y, w, h, cls in inside:
         contents.append(picture(shadows[name], "shadow_small", x, y + h / 2 - 4, w * 0.9, 20))
     for name, sprite, x, y, w, h, cls in inside:
         contents.append(item(name, sprite, x, y, w, h, cls, fields[cls]))
     fridge = {"name": "frigdhobject", "position": [fx, fy], "children": [
         dict(picture("fridghclose", "fridge_closed", 0, 0, 300, 460), button={"run": "cheespointer.fridghopen"}),
-        picture("fridghgetopen", "fridge_open", -55, 0, 420, 460, active=False),
+        picture("fridghgetopen", "fridge_open", -60, 0, 420, 460, active=False),
         {"name": "frighobjectitems", "active": False, "children": contents},
     ]}
     world = lambda n: next((fx + x, fy + y) for name, _, x, y, *_ in inside if name == n)
 
     pointers = {"name": "pointers", "children": [
-        hand("fridghpointer", fx + 110, fy + 10, active=True),
-        hand("jugpointer1", 410, 500),
+        hand("fridghpointer", fx + 106, fy - 30, active=True),
+        hand("jugpointer1", 420, 540),
         hand("yeastbottlepointer1", *world("yeastbottle")),
         hand("cheespointer1", *world("cheese")),
         hand("eggpointer1", *world("egg")),
         hand("flourpointer1", *world("flour")),
     ]}
-    locks = {"name": "locks", "children": [
-        lock("blackpaperlock", *world("yeastbottle"), [90, 116]),
-        lock("cheeslock", *world("cheese"), [110, 86]),
-        lock("egglock", *world("egg"), [74, 92]),
-        lock("flourlock", *world("flour"), [106, 136]),
-    ]}
+    # The lock marks lie over the items inside the fridge, so they are seen, and take the
+    # presses, only once it is open; while closed the whole door opens it.
+    local = lambda n: next((x, y) for name, _, x, y, *_ in inside if name == n)
+    contents.append({"name": "locks", "children": [
+        lock("blackpaperlock", *local("yeastbottle"), [96, 124]),
+        lock("cheeslock", *local("cheese"), [116, 86]),
+        lock("egglock", *local("egg"), [76, 96]),
+        lock("flourlock", *local("flour"), [116, 146]),
+    ]})
     objects = [background("kitchen2_bg")]
     objects += [dict(picture(n, "spot", x, counter_y, 104, 52), collider={"box": [84, 70]}) for n, x in spots]
-    objects += [picture(n, s, x, counter_y - h / 2 + 14, w, h, active=False) for n, s, x, w, h in placed]
+    objects += [picture(n, s, x, 429 - h / 2, w, h, active=False) for n, s, x, w, h in placed]
     objects += [
-        picture("JugShadow", "shadow_small", 410, 556, 100, 26),
-        item("jug", "jug", 410, 500, 104, 132, "jugpointer",
+        picture("JugShadow", "shadow_small", 420, 608, 100, 26),
+        item("jug", "jug", 420, 542, 110, 140, "jugpointer",
              {"jugpointer1": "jugpointer1", "blackpaperpointer": "yeastbottlepointer1",
               "blackpaperlock": "blackpaperlock", "JugShadow": "JugShadow", "jug2": "jug2"}),
-        fridge, pointers, locks,
+        fridge, pointers,
         next_button("flourpointer.onclick"),
         sound("fridgeaudio", "click"), sound("nextaudio", "next"),
     ]
@@ -96,14 +101,14 @@ def fridge_step():
 def slicing_step():
     objects = [
         background("board_bg"),
-        dict(picture("bun1", "bun_whole", 470, 430, 300, 200), collider={"box": [250, 150]}),
-        picture("halfknife", "bun_knife_in", 490, 425, 360, 200, active=False),
-        picture("bun2", "bun_cut", 470, 410, 340, 240, active=False),
-        picture("knife2", "knife_lying", 640, 565, 260, 90, active=False),
-        dict(item("knife", "knife", 760, 230, 260, 90, "knifedrag",
+        dict(picture("bun1", "bun_whole", 450, 412, 300, 200), collider={"box": [250, 150]}),
+        picture("halfknife", "bun_knife_in", 480, 412, 360, 200, active=False),
+        picture("bun2", "bun_cut", 450, 404, 340, 240, active=False),
+        picture("knife2", "knife_lying", 630, 535, 260, 90, active=False),
+        dict(item("knife", "knife", 680, 253, 260, 90, "knifedrag",
                   {"knife": "knife", "knife2": "knife2", "halfknife": "halfknife", "bun2": "bun2",
                    "nextbotton": "nextbotton", "nextbuttonaudio": "nextaudio", "backbuttonaudio": "backaudio"},
-                  collider=[120, 60]),
+                  collider=[150, 56]),
              animator={"clips": [{"name": "beckon", "length": 1.0, "loop": True, "smooth": True,
                                   "offset": [[0, 0, 0], [0.5, -18, 10], [1.0, 0, 0]],
                                   "rotation": [[0, 0], [0.5, -8], [1.0, 0]]}]}),

@@ -87,8 +87,16 @@ private:
         std::set<std::string> seen;
         try {
             SceneLoader loader(assets_, registry_);
-            for (const SceneDef::ObjectDef& o : loader.definition(options_.launch.scene).objects) {
-                if (!o.image) {
+            const auto& objects = loader.definition(options_.launch.scene).objects;
+            // Only what the first frame shows: a hidden panel's art would hold up the rest.
+            std::vector<bool> shown(objects.size());
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                const SceneDef::ObjectDef& o = objects[i];
+                shown[i] = o.active && (!o.parent || shown[*o.parent]);
+            }
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                const SceneDef::ObjectDef& o = objects[i];
+                if (!o.image || !o.image->enabled || !shown[i]) {
                     continue;
                 }
                 // As the scene drawer and the renderer size it.
