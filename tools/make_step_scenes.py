@@ -119,8 +119,8 @@ def slicing_step():
 
 def mixing_step():
     bowl_x, bowl_y = 480, 420
-    inside_y = bowl_y - 62  # the middle of the bowl's inside
-    layer = lambda name, sprite: picture(name, sprite, bowl_x, inside_y, 300, 103, active=False)
+    inside_y = bowl_y - 57  # where the layers of what is in the bowl sit
+    layer = lambda name, sprite: picture(name, sprite, bowl_x, inside_y, 320, 110, active=False)
     items = {  # name: sprite, x, y, w, h
         "flour": ("flour_bag", 130, 330, 110, 138), "egg": ("egg_whole", 190, 485, 74, 92),
         "yeast": ("yeast_jar_open", 830, 330, 84, 112), "cheese": ("cheese_block", 790, 490, 120, 84),
@@ -178,7 +178,7 @@ def mixing_step():
         picture("yeastbottlegrid", "spot", *at("yeast"), 100, 50),
         ingredient("flour", "flourdrag", flour),
         ingredient("egg", "eggdrag", egg),
-        ingredient("yeast", "yeastdrag", yeast, [picture("bottlelid", "yeast_lid", 0, -54, 84, 37)]),
+        ingredient("yeast", "yeastdrag", yeast, [picture("bottlelid", "yeast_lid", 0, -37, 84, 37)]),
         ingredient("cheese", "cheesdrag", cheese),
         ingredient("jug", "jugdrag", jug),
         # What the ingredients become at the bowl; the taps go to them.
@@ -189,13 +189,14 @@ def mixing_step():
         picture("eggbroke", "egg_cracking", bowl_x - 40, bowl_y - 120, 110, 110, active=False),
         picture("egg1", "eggshell", bowl_x + 170, bowl_y + 110, 110, 80, active=False),
         dict(placed("yeast2", "yeast_jar", bowl_x + 110, bowl_y - 120, 84, 112, "yeastdrag.onclick"),
-             children=[picture("bottlelid2", "yeast_lid", 0, -54, 84, 37)]),
+             children=[picture("bottlelid2", "yeast_lid", 0, -37, 84, 37)]),
         dict(picture("yeast3", "yeast_jar_open", bowl_x + 60, bowl_y - 130, 84, 112, active=False), rotation=-120,
              animator=shake),
         placed("chees2", "cheese_block", bowl_x - 120, bowl_y - 110, 120, 84, "cheesdrag.onclick"),
         placed("jug2", "water_jug", bowl_x + 130, bowl_y - 120, 110, 136, "jugdrag.onclick"),
-        picture("jug3", "water_jug_pouring", bowl_x + 110, bowl_y - 170, 170, 150, active=False),
-        picture("water", "water_stream", bowl_x + 30, bowl_y - 90, 40, 160, active=False),
+        # The water leaves the pouring jug at its lip and splashes on what is in the bowl.
+        picture("jug3", "water_jug_pouring", bowl_x + 93, bowl_y - 280, 170, 150, active=False),
+        picture("water", "water_stream", bowl_x + 20, bowl_y - 125, 40, 160, active=False),
         {"name": "pointers", "children": [
             hand("flourpointer", *at("flour"), active=True), hand("eggpointer", *at("egg")),
             hand("yeastpointer", *at("yeast")), hand("cheespointer", *at("cheese")), hand("jugpointer", *at("jug")),
@@ -211,10 +212,10 @@ def mixing_step():
 
 
 def baking_step():
-    pot_x, pot_y = 470, 360
-    power = (760, 540)  # where each power button in turn appears, on the cooker
-    plate = (820, 330)  # where the dough bun waits
-    lid_at = (730, 420)  # the lid lying beside the open pot
+    pot_x, pot_y = 480, 357  # on the burner
+    power = (800, 440)  # where each power button in turn appears, beside the cooker
+    plate = (820, 290)  # where the dough bun waits
+    lid_at = (190, 450)  # the lid lying beside the open pot
 
     def power_button(name, sprite, run):
         return button(name, sprite, *power, 120, run, active=False)
@@ -226,8 +227,9 @@ def baking_step():
     hop = {"clips": [{"name": "hop", "length": 0.7, "loop": True, "smooth": True,
                       "scale": [[0, 0.4], [0.35, 1.0], [0.7, 0.4]], "opacity": [[0, 0.2], [0.35, 1], [0.7, 0.2]]}]}
     grow = {"clips": [{"name": "grow", "length": 2.0, "scale": [[0, 0.05, 1], [2.0, 1, 1]]}]}
-    lid = lambda name, run: button(name, "pot_lid", lid_at[0] - pot_x, lid_at[1] - pot_y, 150, run,
-                                   collider={"box": [150, 60]})
+    def lid(name, run):
+        return {"name": name, "position": [lid_at[0] - pot_x, lid_at[1] - pot_y], "image": image("pot_lid", 192, 66),
+                "collider": {"box": [192, 80]}, "button": {"run": run}}
     fields = {"Bar": "Bar", "potclose": "potclose", "powerbotton": "powerbotton", "potbottom": "potbottom",
               "pointer": "pointer", "progressbar1": "progressbar1", "progressbar2": "progressbar2",
               "powerbotton2": "powerbotton2", "powerbotton3": "powerbotton3", "powerbotton1": "powerbotton1",
@@ -238,20 +240,22 @@ def baking_step():
               "nextbuttonaudio": "nextaudio", "backbuttonaudio": "backaudio"}
     objects = [
         background("stove_bg"),
-        dict(picture("progressbar2", "flame", pot_x, pot_y + 150, 220, 88, active=False), animator=pulse(0.5, 0.95, 1.05)),
         {"name": "potbottom", "position": [pot_x, pot_y], "children": [
             picture("emptypot", "pot_open", 0, 0, 380, 260), lid("lid", "potlidclose.onclick")]},
         picture("potclose", "pot_closed", pot_x, pot_y - 20, 380, 300, active=False),
         {"name": "potwithbun", "active": False, "position": [pot_x, pot_y],
          "image": image("pot_open", 380, 260), "collider": {"box": [260, 120]},
          "children": [lid("lid2", "potlidclose.onclick4")]},
-        dict(picture("burger2", "bun_raw", pot_x, pot_y - 50, 200, 127, active=False),
+        dict(picture("burger2", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False),
              button={"run": "potlidclose.onclick3"}),
-        dict(picture("burger3", "bun_raw", pot_x, pot_y - 50, 200, 127, active=False), animator=puff),
-        dict(picture("beeg", "pot_steam", pot_x, pot_y - 170, 300, 200, active=False), animator=pulse(0.8, 0.9, 1.1)),
-        picture("burger4", "bun_raw", pot_x, pot_y - 55, 250, 159, active=False),
+        dict(picture("burger3", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False), animator=puff),
+        dict(picture("beeg", "pot_steam", pot_x, pot_y - 160, 300, 200, active=False), animator=pulse(0.8, 0.9, 1.1)),
+        picture("burger4", "bun_raw", pot_x, pot_y - 118, 250, 159, active=False),
         picture("potwithbun2", "pot_open", pot_x, pot_y, 380, 260, active=False,
-                children=[picture("bakedbun", "bun_baked", 0, -55, 240, 150)]),
+                children=[picture("bakedbun", "bun_baked", 0, -106, 240, 150)]),
+        # The burner's flame licks the pot's base, drawn over it.
+        dict(picture("progressbar2", "flame", pot_x, pot_y + 104, 300, 120, active=False),
+             animator=pulse(0.5, 0.95, 1.05)),
         picture("plate", "shadow_small", plate[0], plate[1] + 60, 200, 44),
         {"name": "burger1", "active": False, "position": [plate[0], plate[1] - 20], "animator": hop, "children": [
             picture("burger1spark" + str(i), "loading_sparkle", x, y, 40) for i, (x, y) in
