@@ -6,7 +6,10 @@
 namespace burger {
 
 Engine::Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio)
-    : loader_(assets, registry), services_(device, audio) {}
+    : Engine(SceneLoader(assets, registry), device, audio) {}
+
+Engine::Engine(SceneLoader loader, Device& device, AudioOutput& audio)
+    : loader_(std::move(loader)), services_(device, audio) {}
 
 Engine::~Engine() = default;
 

@@ -22,6 +22,8 @@ class Scene;
 class Engine {
 public:
     Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio);
+    // With a loader that may have read scenes already (the window reads the first one early).
+    Engine(SceneLoader loader, Device& device, AudioOutput& audio);
     ~Engine();
 
     // Loads the first scene at once.

@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlApp.hpp"
 
+#include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/SdlAudio.hpp"
 #include "backend/sdl/SdlDevice.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
@@ -39,7 +40,7 @@ std::optional<std::string> readThroughSdl(const std::string& path) {
 class Window {
 public:
     Window(const WindowOptions& options, const ControllerRegistry& registry)
-        : options_(options), registry_(registry), assets_(options.launch.assets) {}
+        : options_(options), registry_(registry), assets_(options.launch.assets), loader_(assets_, registry_) {}
 
     ~Window() {
         engine_.reset();
@@ -55,6 +56,9 @@ public:
             assets_.addSceneFolder(folder);
         }
         assets_.setReader(readThroughSdl);
+        if (const std::string folder = ArtCache::userFolder(); !folder.empty()) {
+            cache_ = std::make_unique<ArtCache>(folder);
+        }
         // Rasterising the first scene's art is most of the wait for its first frame: it
         // starts now, on other threads, and overlaps opening the window.
         std::unique_ptr<PreparedArt> art = prepareFirstScene();
@@ -67,8 +71,9 @@ public:
         }
         audio_ = std::make_unique<SdlAudio>(assets_);
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
+        renderer_->useCache(cache_.get());
         renderer_->usePrepared(std::move(art));
-        engine_ = std::make_unique<Engine>(assets_, registry_, *device_, *audio_);
+        engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_);
         engine_->start(options_.launch.scene);
         loop();
         return 0;
@@ -86,8 +91,7 @@ private:
         std::vector<PreparedArt::Sprite> sprites;
         std::set<std::string> seen;
         try {
-            SceneLoader loader(assets_, registry_);
-            const auto& objects = loader.definition(options_.launch.scene).objects;
+            const auto& objects = loader_.definition(options_.launch.scene).objects;
             // Only what the first frame shows: a hidden panel's art would hold up the rest.
             std::vector<bool> shown(objects.size());
             for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -113,7 +117,7 @@ private:
         } catch (const GameError&) {
             return nullptr; // the engine reports it when it loads the scene
         }
-        return std::make_unique<PreparedArt>(std::move(sprites));
+        return std::make_unique<PreparedArt>(std::move(sprites), cache_.get());
     }
 
     bool open() {
@@ -266,10 +270,12 @@ private:
     const WindowOptions& options_;
     const ControllerRegistry& registry_;
     Assets assets_;
+    SceneLoader loader_; // handed to the engine, with the first scene already read
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Engine> engine_;
     std::map<SDL_FingerID, int> fingers_;

@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlRenderer.hpp"
 
+#include "backend/sdl/ArtCache.hpp"
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
 
@@ -46,7 +47,7 @@ int bucket(float size) {
 
 } // namespace
 
-PreparedArt::PreparedArt(std::vector<Sprite> sprites) : items_(sprites.size()) {
+PreparedArt::PreparedArt(std::vector<Sprite> sprites, const ArtCache* cache) : items_(sprites.size()) {
     // Largest first: the longest job starts at once.
     std::sort(sprites.begin(), sprites.end(),
               [](const Sprite& a, const Sprite& b) { return a.width * a.height > b.width * b.height; });
@@ -56,10 +57,10 @@ PreparedArt::PreparedArt(std::vector<Sprite> sprites) : items_(sprites.size()) {
     }
     const std::size_t threads = std::min<std::size_t>({items_.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
     for (std::size_t t = 0; t < threads; ++t) {
-        workers_.emplace_back([this] {
+        workers_.emplace_back([this, cache] {
             for (std::size_t i = next_++; i < items_.size(); i = next_++) {
                 const Sprite& s = items_[i].sprite;
-                items_[i].promise.set_value(SdlRenderer::rasteriseSurface(s.svg, s.width, s.height));
+                items_[i].promise.set_value(SdlRenderer::rasteriseSurface(s.svg, s.width, s.height, cache));
             }
         });
     }
@@ -102,15 +103,21 @@ void SdlRenderer::clear(Colour c) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Surface* SdlRenderer::rasteriseSurface(const std::string& svg, int width, int height) {
+SDL_Surface* SdlRenderer::rasteriseSurface(const std::string& svg, int width, int height, const ArtCache* cache) {
+    if (SDL_Surface* cached = cache ? cache->load(svg, width, height) : nullptr) {
+        return cached;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
+    if (surface && cache) {
+        cache->store(svg, width, height, surface);
+    }
     return surface;
 }
 
 SDL_Texture* SdlRenderer::rasterise(const std::string& key, const std::string& svg, int width, int height) {
-    SDL_Surface* surface = rasteriseSurface(svg, width, height);
+    SDL_Surface* surface = rasteriseSurface(svg, width, height, cache_);
     if (!surface) {
         throw GameError("art '" + key + "': cannot be drawn: " + IMG_GetError());
     }

@@ -15,6 +15,7 @@
 namespace burger {
 
 class Assets;
+class ArtCache;
 
 // Sprites rasterised ahead of their first draw, on worker threads, so that the work
 // overlaps whatever the caller does meanwhile (opening the window, at start-up).
@@ -26,7 +27,7 @@ public:
         int width;
         int height;
     };
-    explicit PreparedArt(std::vector<Sprite> sprites);
+    PreparedArt(std::vector<Sprite> sprites, const ArtCache* cache);
     // Waits for the workers and frees what nobody took.
     ~PreparedArt();
     PreparedArt(const PreparedArt&) = delete;
@@ -66,8 +67,12 @@ public:
     // Sprites drawn ahead, taken instead of rasterising them when first drawn at that size.
     void usePrepared(std::unique_ptr<PreparedArt> art) { prepared_ = std::move(art); }
 
-    // The art at this size as a surface; nullptr, with IMG_GetError set, if it cannot be drawn.
-    static SDL_Surface* rasteriseSurface(const std::string& svg, int width, int height);
+    // Pictures rasterised before are read back from here (the window's renderer only).
+    void useCache(const ArtCache* cache) { cache_ = cache; }
+
+    // The art at this size as a surface, from `cache` when it has it; nullptr, with
+    // IMG_GetError set, if it cannot be drawn.
+    static SDL_Surface* rasteriseSurface(const std::string& svg, int width, int height, const ArtCache* cache);
 
 private:
     SDL_Texture* rasterise(const std::string& key, const std::string& svg, int width, int height);
@@ -77,6 +82,7 @@ private:
 
     SDL_Renderer* renderer_;
     const Assets& assets_;
+    const ArtCache* cache_ = nullptr;
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<std::string, std::string> svgText_;
     std::unique_ptr<PreparedArt> prepared_;
