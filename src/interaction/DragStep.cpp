@@ -1,6 +1,5 @@
 #include "interaction/DragStep.hpp"
 
-#include "flow/RouteState.hpp"
 #include "platform/Controller.hpp"
 #include "platform/GameError.hpp"
 #include "platform/SceneObject.hpp"
@@ -12,19 +11,14 @@ std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Contr
     bound.reserve(steps.size());
     const std::string where = "object '" + owner.object().name() + "': class '" + owner.className() + "': ";
     for (const DragStep& step : steps) {
-        BoundStep b{step.action, nullptr, nullptr, step.subject, step.value};
+        BoundStep b{step.action, nullptr, step.selection, step.subject, step.value};
         switch (step.action) {
         case DragStep::Action::Log:
+        case DragStep::Action::Select:
         case DragStep::Action::RewardedAd: break;
         case DragStep::Action::OwnImageOff:
             if (!owner.object().image()) {
                 throw GameError(where + "a step switches off the item's own image, and the object has none");
-            }
-            break;
-        case DragStep::Action::Select:
-            b.selection = findOrderSelection(step.subject);
-            if (!b.selection) {
-                throw GameError(where + "a step writes '" + std::string(step.subject) + "', which is no order selection");
             }
             break;
         default: {

@@ -15,8 +15,9 @@ class SceneObject;
 struct DragStep {
     enum class Action { Show, Hide, Front, AnimatorOff, OwnImageOff, Log, Select, RewardedAd };
     Action action;
-    std::string_view subject; // a field of the class, a log line, or a selection's qualified name
-    std::int32_t value = 0;   // for Select
+    std::string_view subject;          // a field of the class, or a log line
+    std::int32_t value = 0;            // for Select: the code written
+    std::int32_t* selection = nullptr; // for Select: the order selection written
 };
 
 constexpr DragStep show(std::string_view field) { return {DragStep::Action::Show, field}; }
@@ -26,7 +27,10 @@ constexpr DragStep animatorOff(std::string_view field) { return {DragStep::Actio
 // The item's own image off: it stays, and can still be dragged and touch things, unseen.
 constexpr DragStep ownImageOff() { return {DragStep::Action::OwnImageOff, {}}; }
 constexpr DragStep logLine(std::string_view line) { return {DragStep::Action::Log, line}; }
-constexpr DragStep choose(std::string_view selection, std::int32_t code) { return {DragStep::Action::Select, selection, code}; }
+// Records the player's choice in an order selection.
+constexpr DragStep choose(std::int32_t* selection, std::int32_t code) {
+    return {DragStep::Action::Select, {}, code, selection};
+}
 // The ad of a choice placement: a rewarded video from the second network.
 constexpr DragStep rewardedAd() { return {DragStep::Action::RewardedAd, {}}; }
 
@@ -39,8 +43,8 @@ struct BoundStep {
     std::int32_t value = 0;
 };
 
-// Finds what each step names; an unknown field, a field with nothing bound or an
-// unknown selection is an error naming the controller's object and class.
+// Finds what each step names; an unknown field or a field with nothing bound is an
+// error naming the controller's object and class.
 std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Controller& owner);
 
 } // namespace burger

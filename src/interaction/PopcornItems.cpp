@@ -8,7 +8,7 @@ namespace {
 
 const DragRules popcorn1dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid4"), front("popcorn1")},
-    .onReach = {show("popcorn5"), hide("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), rewardedAd(), choose("popcorn1drag.popcornactive", 1), show("camerabutton")}};
+    .onReach = {show("popcorn5"), hide("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), rewardedAd(), choose(&popcorn1drag::popcornactive, 1), show("camerabutton")}};
 
 const DragRules popcorn2dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid4"), front("popcorn2")},

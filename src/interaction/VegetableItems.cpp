@@ -11,22 +11,22 @@ const DragRules cucumberdragRules{.depth = 500, .target = "platesh", .reached = 
     .afterCapture = {front("pointer2")},
     .beforeMove = {front("grid2"), front("cucumber")},
     .afterMove = {hide("pointer2")},
-    .onReach = {show("cucumber2"), hide("saled2"), hide("onion2"), hide("tomato2"), front("cucumber2"), choose("cucumberdrag.vegetableactive", 1)}};
+    .onReach = {show("cucumber2"), hide("saled2"), hide("onion2"), hide("tomato2"), front("cucumber2"), choose(&cucumberdrag::vegetableactive, 1)}};
 
 const DragRules oniondragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {logLine("gvu"), front("onion"), front("grid2")},
     .afterMove = {hide("pointer2"), front("pointer2")},
-    .onReach = {hide("saled2"), hide("cucumber2"), show("onion2"), hide("tomato2"), rewardedAd(), front("onion2"), choose("cucumberdrag.vegetableactive", 2)}};
+    .onReach = {hide("saled2"), hide("cucumber2"), show("onion2"), hide("tomato2"), rewardedAd(), front("onion2"), choose(&cucumberdrag::vegetableactive, 2)}};
 
 const DragRules saleddragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {front("saled"), front("grid2")},
     .afterMove = {hide("pointer2"), front("pointer2")},
-    .onReach = {show("saled2"), hide("cucumber2"), hide("onion2"), hide("tomato2"), front("saled2"), rewardedAd(), choose("cucumberdrag.vegetableactive", 3)}};
+    .onReach = {show("saled2"), hide("cucumber2"), hide("onion2"), hide("tomato2"), front("saled2"), rewardedAd(), choose(&cucumberdrag::vegetableactive, 3)}};
 
 const DragRules tomatodragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {front("tomato"), front("grid2")},
     .afterMove = {hide("pointer2"), front("pointer2")},
-    .onReach = {hide("saled2"), hide("cucumber2"), hide("onion2"), show("tomato2"), rewardedAd(), front("tomato2"), choose("cucumberdrag.vegetableactive", 4)}};
+    .onReach = {hide("saled2"), hide("cucumber2"), hide("onion2"), show("tomato2"), rewardedAd(), front("tomato2"), choose(&cucumberdrag::vegetableactive, 4)}};
 
 } // namespace
 
