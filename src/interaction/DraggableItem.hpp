@@ -21,7 +21,6 @@ public:
     void dragEnd(const PointerEvent& event) final;
     void contact(SceneObject& other) final;
 
-    const DragRules& rules() const { return rules_; }
     // The item has reached its target; never cleared within a scene.
     bool Onecollide() const { return reached_; }
     // Where the item rests; 0, 0, 0 until captured.

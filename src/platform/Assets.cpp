@@ -38,7 +38,6 @@ std::optional<std::string> Assets::findScene(const std::string& name) const {
 
 std::string Assets::spritePath(const std::string& sprite) const { return root_ + "/art/" + sprite + ".svg"; }
 std::string Assets::soundPath(const std::string& sound) const { return root_ + "/sounds/" + sound + ".json"; }
-std::string Assets::dataPath(const std::string& file) const { return root_ + "/data/" + file; }
 
 std::optional<std::string> Assets::read(const std::string& path) const { return reader_(path); }
 

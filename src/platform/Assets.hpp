@@ -7,7 +7,7 @@
 
 namespace burger {
 
-// Where the game's files are: scenes, art, sounds and build data under one folder, with
+// Where the game's files are: scenes, art and sounds under one folder, with
 // extra scene folders (fixtures, stand-ins) searched before the game's own. Files are
 // read through a replaceable reader, so a phone can read them from inside its package.
 class Assets {
@@ -24,7 +24,6 @@ public:
     std::optional<std::string> findScene(const std::string& name) const;
     std::string spritePath(const std::string& sprite) const;
     std::string soundPath(const std::string& sound) const;
-    std::string dataPath(const std::string& file) const;
 
     std::optional<std::string> read(const std::string& path) const;
     bool exists(const std::string& path) const;

@@ -6,8 +6,6 @@ namespace burger {
 
 enum class Platform { Desktop, Android };
 
-const char* platformName(Platform platform);
-
 // What the game may ask of the device it runs on. The backend answers: a real window
 // and system browser, or a recorder when headless.
 class Device {

@@ -33,8 +33,6 @@ public:
     static SceneObject* hitTest(const Scene& scene, Vec2 world);
     static bool takesPress(const SceneObject& object, Vec2 world);
 
-    bool pressed(int pointer) const { return presses_.contains(pointer); }
-
 private:
     struct Press {
         SceneObject* target;
