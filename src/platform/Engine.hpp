@@ -41,7 +41,6 @@ public:
     Camera& camera() { return services_.camera; }
     double now() const { return services_.now; }
     long long frameNumber() const { return services_.frame; }
-    SceneLoader& loader() { return loader_; }
 
     // Told of every scene that is loaded.
     std::function<void(const std::string& sceneName)> onSceneLoaded;
