@@ -1,6 +1,9 @@
 """Small helpers for the scene generators: the pieces every scene shares (pictures,
 buttons, hint pointers, lock marks, sounds) written one way."""
 
+import math
+
+
 BACKGROUND = [1543, 720]  # a little taller than the safe area: 4:3 tablets show no bars
 
 
@@ -60,7 +63,6 @@ HAND = 110
 def hand(name, tx, ty, active=False, turn=0):
     """A hint pointer whose fingertip bobs on (tx, ty); `turn` degrees clockwise points it
     from another side (0: the hand lies below right of the point)."""
-    import math
     fx, fy = (20 - 60) * HAND / 120, (12 - 60) * HAND / 120  # fingertip from the centre
     r = math.radians(turn)
     rx, ry = fx * math.cos(r) - fy * math.sin(r), fx * math.sin(r) + fy * math.cos(r)

@@ -104,9 +104,7 @@ private:
                     continue;
                 }
                 // As the scene drawer and the renderer size it.
-                const Vec2 size = o.image->size * camera.pixelsPerUnit();
-                const int w = std::max(1, static_cast<int>(std::lround(size.x)));
-                const int h = std::max(1, static_cast<int>(std::lround(size.y)));
+                const auto [w, h] = SdlRenderer::rasterPixels(o.image->size * camera.pixelsPerUnit());
                 if (!seen.insert(o.image->sprite + "@" + std::to_string(w) + "x" + std::to_string(h)).second) {
                     continue;
                 }

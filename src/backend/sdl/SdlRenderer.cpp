@@ -166,12 +166,16 @@ SDL_Texture* SdlRenderer::particleShape(const std::string& shape, int size) {
     return textures_[key] = rasterise(shape, svg, size, size);
 }
 
+SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
+    return {std::max(1, static_cast<int>(std::lround(rasterSize.x))),
+            std::max(1, static_cast<int>(std::lround(rasterSize.y)))};
+}
+
 void SdlRenderer::drawSprite(const SpriteDraw& d) {
     if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) {
         return;
     }
-    const int w = std::max(1, static_cast<int>(std::lround(d.rasterSize.x)));
-    const int h = std::max(1, static_cast<int>(std::lround(d.rasterSize.y)));
+    const auto [w, h] = rasterPixels(d.rasterSize);
     SDL_Texture* texture = sprite(*d.sprite, w, h);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f));
     // A partly filled picture shows its left part; it still turns about the whole picture's centre.

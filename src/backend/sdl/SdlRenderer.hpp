@@ -67,6 +67,9 @@ public:
     // Sprites drawn ahead, taken instead of rasterising them when first drawn at that size.
     void usePrepared(std::unique_ptr<PreparedArt> art) { prepared_ = std::move(art); }
 
+    // The pixel size a picture is rasterised at for a drawn size: the key of its texture.
+    static SDL_Point rasterPixels(Vec2 rasterSize);
+
     // Pictures rasterised before are read back from here (the window's renderer only).
     void useCache(const ArtCache* cache) { cache_ = cache; }
 
