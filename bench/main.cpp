@@ -51,10 +51,8 @@ struct Headless {
 
     Headless() {
         registerGameControllers(registry);
-        AdService::install(&ads);
     }
-    ~Headless() { AdService::install(nullptr); }
-    std::unique_ptr<Engine> engine() { return std::make_unique<Engine>(assets, registry, device, audio); }
+    std::unique_ptr<Engine> engine() { return std::make_unique<Engine>(assets, registry, device, audio, ads); }
 };
 
 // 1. The game's loading screen routing to a stand-in step that is itself a loading

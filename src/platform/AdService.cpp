@@ -5,15 +5,8 @@
 namespace burger {
 
 namespace {
-ReportingAdService defaultService;
-AdService* current = &defaultService;
-
 void report(const char* kind) { std::fprintf(stderr, "ads: %s requested\n", kind); }
 } // namespace
-
-AdService& AdService::instance() { return *current; }
-
-void AdService::install(AdService* service) { current = service ? service : &defaultService; }
 
 void ReportingAdService::ShowInterstitial() { report("interstitial"); }
 void ReportingAdService::ShowVideo() { report("video"); }

@@ -3,8 +3,8 @@
 namespace burger {
 
 // The ads service: fire-and-forget requests; the game never reads a result or a reward.
-// One instance serves the whole process; a real ad network's adapter is installed in
-// place of the default, which only reports each request.
+// The backend hands one to the engine with the other services: a real ad network's
+// adapter on a phone, a stand-in that reports each request on the desktop.
 class AdService {
 public:
     virtual ~AdService() = default;
@@ -13,10 +13,6 @@ public:
     virtual void ShowVideo() = 0;
     virtual void ShowRewardedVideo1() = 0;
     virtual void ShowRewardedVideo2() = 0;
-
-    static AdService& instance();
-    // Makes `service` the process-wide instance; nullptr restores the default.
-    static void install(AdService* service);
 };
 
 // The desktop stand-in: one line on standard error per request.

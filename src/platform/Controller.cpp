@@ -1,6 +1,5 @@
 #include "platform/Controller.hpp"
 
-#include "platform/AdService.hpp"
 #include "platform/GameError.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/Scene.hpp"
@@ -52,7 +51,7 @@ void Controller::require(const SceneObject* object, FieldKind kind, const char* 
 
 double Controller::time() const { return services_->now; }
 Device& Controller::device() const { return services_->device; }
-AdService& Controller::ads() const { return AdService::instance(); }
+AdService& Controller::ads() const { return services_->ads; }
 Camera& Controller::camera() const { return services_->camera; }
 
 } // namespace burger

@@ -5,11 +5,12 @@
 
 namespace burger {
 
-Engine::Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio)
-    : Engine(SceneLoader(assets, registry), device, audio) {}
+Engine::Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio,
+               AdService& ads)
+    : Engine(SceneLoader(assets, registry), device, audio, ads) {}
 
-Engine::Engine(SceneLoader loader, Device& device, AudioOutput& audio)
-    : loader_(std::move(loader)), services_(device, audio) {}
+Engine::Engine(SceneLoader loader, Device& device, AudioOutput& audio, AdService& ads)
+    : loader_(std::move(loader)), services_(device, audio, ads) {}
 
 Engine::~Engine() = default;
 

@@ -11,6 +11,7 @@
 
 namespace burger {
 
+class AdService;
 class AudioOutput;
 class ControllerRegistry;
 class Device;
@@ -21,9 +22,9 @@ class Scene;
 // the backend's, after the frame.
 class Engine {
 public:
-    Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio);
+    Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio, AdService& ads);
     // With a loader that may have read scenes already (the window reads the first one early).
-    Engine(SceneLoader loader, Device& device, AudioOutput& audio);
+    Engine(SceneLoader loader, Device& device, AudioOutput& audio, AdService& ads);
     ~Engine();
 
     // Loads the first scene at once.

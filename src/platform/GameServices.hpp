@@ -7,16 +7,19 @@
 
 namespace burger {
 
-class Device;
+class AdService;
 class AudioOutput;
+class Device;
 
 // What the engine lends to every controller of the running scene.
 class GameServices {
 public:
-    GameServices(Device& theDevice, AudioOutput& theAudio) : device(theDevice), audio(theAudio) {}
+    GameServices(Device& theDevice, AudioOutput& theAudio, AdService& theAds)
+        : device(theDevice), audio(theAudio), ads(theAds) {}
 
     Device& device;
     AudioOutput& audio;
+    AdService& ads;
     Camera camera;
     double now = 0;      // game time in seconds
     long long frame = 0; // frames run since the game began

@@ -93,17 +93,15 @@ public:
             if (const auto it = files.find(path); it != files.end()) return it->second;
             return Assets(BURGER_ASSET_DIR).read(path);
         });
-        AdService::install(&ads);
         events().clear();
         probe::logUpdates = false;
     }
-    ~TestWorld() { AdService::install(nullptr); }
 
     // Adds a scene that the engine can load by name.
     void scene(const std::string& name, const std::string& json) { files["memory/" + name + ".json"] = json; }
 
     Engine& start(const std::string& name) {
-        engine = std::make_unique<Engine>(assets, registry, device, audio);
+        engine = std::make_unique<Engine>(assets, registry, device, audio, ads);
         engine->start(name);
         return *engine;
     }

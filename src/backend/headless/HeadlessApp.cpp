@@ -39,11 +39,10 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
     }
     RecordingAudio audio(recorder);
     RecordingAdService ads(recorder);
-    AdService::install(&ads);
 
     int result = AllHeld;
     try {
-        Engine engine(assets, registry, device, audio);
+        Engine engine(assets, registry, device, audio, ads);
         recorder.setClock([&engine] { return Recorder::Clock{engine.now(), engine.frameNumber()}; });
         engine.onSceneLoaded = [&recorder](const std::string& name) { recorder.sceneLoaded(name); };
         engine.camera().setViewport(options.launch.width, options.launch.height);
@@ -64,7 +63,6 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         std::cerr << e.what() << '\n';
         result = GameDataError;
     }
-    AdService::install(nullptr);
     return result;
 }
 

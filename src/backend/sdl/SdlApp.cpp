@@ -4,6 +4,7 @@
 #include "backend/sdl/SdlAudio.hpp"
 #include "backend/sdl/SdlDevice.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
+#include "platform/AdService.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 #include "platform/SceneDrawer.hpp"
@@ -73,7 +74,7 @@ public:
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
         renderer_->useCache(cache_.get());
         renderer_->usePrepared(std::move(art));
-        engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_);
+        engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
         engine_->start(options_.launch.scene);
         loop();
         return 0;
@@ -273,6 +274,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlAudio> audio_;
+    ReportingAdService ads_;
     std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Engine> engine_;
