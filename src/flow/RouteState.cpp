@@ -1,8 +1,8 @@
 #include "flow/RouteState.hpp"
 
-#include "interaction/CheeseItems.hpp"
-#include "interaction/VegetableItems.hpp"
-#include "interaction/PopcornItems.hpp"
+#include "steps/scene7/CheeseItems.hpp"
+#include "steps/scene7/VegetableItems.hpp"
+#include "steps/scene9/PopcornItems.hpp"
 #include "steps/scene2/flourpointer.hpp"
 #include "steps/scene3/jugdrag.hpp"
 #include "steps/scene4/potlidclose.hpp"

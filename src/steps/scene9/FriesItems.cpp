@@ -1,4 +1,4 @@
-#include "interaction/FriesItems.hpp"
+#include "steps/scene9/FriesItems.hpp"
 
 namespace burger {
 

@@ -1,4 +1,4 @@
-#include "interaction/VegetableItems.hpp"
+#include "steps/scene7/VegetableItems.hpp"
 
 namespace burger {
 

@@ -1,4 +1,4 @@
-#include "interaction/DrinkItems.hpp"
+#include "steps/scene9/DrinkItems.hpp"
 
 namespace burger {
 

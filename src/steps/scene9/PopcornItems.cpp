@@ -1,4 +1,4 @@
-#include "interaction/PopcornItems.hpp"
+#include "steps/scene9/PopcornItems.hpp"
 
 namespace burger {
 

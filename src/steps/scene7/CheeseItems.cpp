@@ -1,4 +1,4 @@
-#include "interaction/CheeseItems.hpp"
+#include "steps/scene7/CheeseItems.hpp"
 
 namespace burger {
 
