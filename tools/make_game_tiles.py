@@ -4,20 +4,21 @@
 Each tile is a 150 x 150 rounded-square app icon: a bright background with a
 darker outline, a glossy highlight and a soft shadow (the template in
 tile()), and one cartoon icon on it (the ICONS list below, one small drawing
-per game, in a 100 x 100 box). The script writes assets/art/game_01.svg ..
-game_35.svg; change a colour or a drawing and run it again:
+per game, in a 100 x 100 box). The script writes DIR/art/game_01.svg ..
+game_35.svg, DIR being assets/ unless --out gives another; change a colour or
+a drawing and run it again:
 
-    python3 tools/make_game_tiles.py
+    python3 tools/make_game_tiles.py [--out DIR]
 
 Python 3 standard library only. The SVG it writes keeps to what the game's
 rasteriser draws: no <use>, <text>, filters, masks or clip paths.
 """
+import argparse
 import colorsys
 import math
 import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT_DIR = os.path.join(HERE, "..", "assets", "art")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 SW = 4.5  # outline width of the icons, in icon units
 
@@ -660,12 +661,15 @@ def tile(bg, icon_svg):
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", metavar="DIR", default=ASSETS, help="write DIR/art/game_*.svg (assets/)")
+    out_dir = os.path.join(parser.parse_args().out, "art")
+    os.makedirs(out_dir, exist_ok=True)
     for i, (name, bg, draw) in enumerate(ICONS, start=1):
-        path = os.path.join(OUT_DIR, "game_%02d.svg" % i)
+        path = os.path.join(out_dir, "game_%02d.svg" % i)
         with open(path, "w") as f:
             f.write(tile(bg, draw()))
-    print("wrote %d tiles to %s" % (len(ICONS), os.path.normpath(OUT_DIR)))
+    print("wrote %d tiles to %s" % (len(ICONS), os.path.normpath(out_dir)))
 
 
 if __name__ == "__main__":

@@ -2,12 +2,14 @@
 """Writes the menu scene and the cross-promotion scene, whose grids of game tiles are
 too repetitive to keep by hand:
 
-    python3 tools/make_promo_scenes.py
+    python3 tools/make_promo_scenes.py [--out DIR]
 
-writes assets/scenes/scene 1.json and assets/scenes/more game scene.json. The tile of each
+writes DIR/scenes/scene 1.json and DIR/scenes/more game scene.json, DIR being assets/ unless
+--out gives another. The tile of each
 button is the picture of the game its link-table entry opens (assets/data/links.json), so
 buttons that open the same game look the same. Change the layout here, not in the files.
 """
+import argparse
 import json
 import os
 
@@ -126,7 +128,17 @@ def promo_scene():
         ]}
 
 
-for name, scene in (("scene 1", menu_scene()), ("more game scene", promo_scene())):
-    with open(os.path.join(ROOT, "assets", "scenes", name + ".json"), "w") as out:
-        json.dump(scene, out, indent=1)
-        out.write("\n")
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "assets"),
+                        help="write DIR/scenes/*.json (assets/)")
+    out_dir = os.path.join(parser.parse_args().out, "scenes")
+    os.makedirs(out_dir, exist_ok=True)
+    for name, scene in (("scene 1", menu_scene()), ("more game scene", promo_scene())):
+        with open(os.path.join(out_dir, name + ".json"), "w") as out:
+            json.dump(scene, out, indent=1)
+            out.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -6,6 +6,9 @@ import math
 
 BACKGROUND = [1543, 720]  # a little taller than the safe area: 4:3 tablets show no bars
 
+# The note every step scene carries: its layout is not to be edited in the file.
+STEP_ABOUT = "Written by tools/make_step_scenes.py: change the layout there."
+
 
 def image(sprite, w, h=None, **more):
     return dict({"sprite": sprite, "size": [w, h if h is not None else w]}, **more)

@@ -1,0 +1,25 @@
+"""The slicing step: the knife cuts the baked bun in two.
+
+Written into assets/scenes/scene5.json by tools/make_step_scenes.py."""
+from scenekit import STEP_ABOUT, background, item, picture, scene, step_buttons
+
+NAME = "scene5"
+
+
+def build():
+    objects = [
+        background("board_bg"),
+        dict(picture("bun1", "bun_whole", 450, 412, 300, 200), collider={"box": [250, 150]}),
+        picture("halfknife", "bun_knife_in", 480, 412, 360, 200, active=False),
+        picture("bun2", "bun_cut", 450, 404, 340, 240, active=False),
+        picture("knife2", "knife_lying", 630, 535, 260, 90, active=False),
+        dict(item("knife", "knife", 680, 253, 260, 90, "knifedrag",
+                  {"knife": "knife", "knife2": "knife2", "halfknife": "halfknife", "bun2": "bun2",
+                   "nextbotton": "nextbotton", "nextbuttonaudio": "nextaudio", "backbuttonaudio": "backaudio"},
+                  collider=[150, 56]),
+             animator={"clips": [{"name": "beckon", "length": 1.0, "loop": True, "smooth": True,
+                                  "offset": [[0, 0, 0], [0.5, -18, 10], [1.0, 0, 0]],
+                                  "rotation": [[0, 0], [0.5, -8], [1.0, 0]]}]}),
+        *step_buttons("knifedrag.onclick", "knifedrag.onclick2"),
+    ]
+    return scene("#f0dcc0", objects, STEP_ABOUT)
