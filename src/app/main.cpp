@@ -4,12 +4,11 @@
 #include "platform/Assets.hpp"
 #include "platform/ControllerRegistry.hpp"
 #include "platform/GameError.hpp"
-#include "platform/SceneLoader.hpp"
+#include "platform/SceneCheck.hpp"
 #include "platform/SoundSynth.hpp"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -33,8 +32,8 @@ Play a script with no window:
   burger --headless [--fps N] [--scene NAME] [--platform android|desktop] [--size WxH]
          [--trace FILE] [--shots DIR] --script FILE
 
-Check every scene file:
-  burger --check
+Check every scene, made as a scene change makes it, its controllers' checks included:
+  burger --check [--scene-dir DIR]
 
 Hear a sound recipe (assets/sounds/NAME.json) as a WAV file:
   burger --render-sound NAME FILE.wav
@@ -134,26 +133,11 @@ Arguments parse(int argc, char** argv) {
 int checkScenes(const std::string& assetsDir, const std::vector<std::string>& folders,
                 const burger::ControllerRegistry& registry) {
     burger::Assets assets(assetsDir);
-    std::vector<std::string> all = folders;
-    all.push_back(assetsDir + "/scenes");
     for (const std::string& folder : folders) assets.addSceneFolder(folder);
-    burger::SceneLoader loader(assets, registry);
-    int bad = 0, good = 0;
-    for (const std::string& folder : all) {
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-            if (entry.path().extension() != ".json") continue;
-            try {
-                loader.definition(entry.path().stem().string());
-                ++good;
-            } catch (const burger::GameError& e) {
-                std::cerr << e.what() << '\n';
-                ++bad;
-            }
-        }
-    }
-    std::cout << good << " scenes good, " << bad << " refused\n";
-    return bad == 0 ? 0 : 3;
+    const burger::SceneCheckReport report = burger::checkScenes(assets, registry, folders);
+    for (const std::string& error : report.errors) std::cerr << error << '\n';
+    std::cout << report.good.size() << " scenes good, " << report.errors.size() << " refused\n";
+    return report.errors.empty() ? 0 : 3;
 }
 
 int renderSound(const std::string& assetsDir, const std::string& sound, const std::string& file) {

@@ -9,7 +9,7 @@ namespace burger {
 std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Controller& owner) {
     std::vector<BoundStep> bound;
     bound.reserve(steps.size());
-    const std::string where = "object '" + owner.object().name() + "': class '" + owner.className() + "': ";
+    const std::string where = "drag rules: ";
     for (const DragStep& step : steps) {
         BoundStep b{step.action, nullptr, step.selection, step.subject, step.value};
         switch (step.action) {
@@ -18,13 +18,13 @@ std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Contr
         case DragStep::Action::RewardedAd: break;
         case DragStep::Action::OwnImageOff:
             if (!owner.object().image()) {
-                throw GameError(where + "a step switches off the item's own image, and the object has none");
+                throw GameError(where + "image: a step switches the item's own image off, and the object has none");
             }
             break;
         default: {
             const FieldInfo* field = owner.classInfo().findField(std::string(step.subject));
             if (!field) {
-                throw GameError(where + "a step names field '" + std::string(step.subject) + "', which the class lacks");
+                throw GameError(where + "field '" + std::string(step.subject) + "': a step names it, and the class has no such field");
             }
             b.object = field->boundObject(owner);
             if (!b.object) {

@@ -43,8 +43,8 @@ struct BoundStep {
     std::int32_t value = 0;
 };
 
-// Finds what each step names; an unknown field or a field with nothing bound is an
-// error naming the controller's object and class.
+// Finds what each step names; an unknown field, a field with nothing bound or an object
+// lacking what the step acts on is an error naming the field.
 std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Controller& owner);
 
 } // namespace burger

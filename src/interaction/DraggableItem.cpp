@@ -7,7 +7,7 @@
 
 namespace burger {
 
-void DraggableItem::create() {
+void DraggableItem::prepare() {
     afterCapture_ = bindSteps(rules_.afterCapture, *this);
     beforeMove_ = bindSteps(rules_.beforeMove, *this);
     afterMove_ = bindSteps(rules_.afterMove, *this);
@@ -15,12 +15,10 @@ void DraggableItem::create() {
     afterReturn_ = bindSteps(rules_.afterReturn, *this);
     onReach_ = bindSteps(rules_.onReach, *this);
     if (rules_.reached == DragRules::Reached::EndGate && !object().image()) {
-        throw GameError("object '" + object().name() + "': class '" + className() +
-                        "' switches its own image off once placed, and the object has none");
+        throw GameError("image: the item switches its own image off once placed, and the object has none");
     }
     if (rules_.capture == DragRules::Capture::AfterAnimation && !object().animator()) {
-        throw GameError("object '" + object().name() + "': class '" + className() +
-                        "' rests where its own animation ends, and the object has no animator");
+        throw GameError("animator: the item rests where its own animation ends, and the object has none");
     }
 }
 

@@ -13,7 +13,7 @@ class DraggableItem : public Controller {
 public:
     explicit DraggableItem(const DragRules& rules) : rules_(rules) {}
 
-    void create() override;
+    void prepare() override;
     void start() override;
     void update() override;
     bool takesDrag() const final { return true; }

@@ -4,11 +4,10 @@
 
 namespace burger {
 
-void DropAndReturnItem::create() {
-    DraggableItem::create();
+void DropAndReturnItem::prepare() {
+    DraggableItem::prepare();
     if (!object().image()) {
-        throw GameError("object '" + object().name() + "': class '" + className() +
-                        "' shows its own image again at its rest marker, and the object has none");
+        throw GameError("image: the item shows its own image again at its rest marker, and the object has none");
     }
 }
 

@@ -28,7 +28,7 @@ public:
         c.operation("juicePositioning", &T::juicePositioning);
     }
 
-    void create() override;
+    void prepare() override;
 
 protected:
     void reach(SceneObject& other) override;

@@ -43,8 +43,7 @@ void Controller::loadScene(std::string_view name) { services_->requestedScene = 
 
 void Controller::require(const SceneObject* object, FieldKind kind, const char* field) const {
     if (!object || !objectHas(*object, kind)) {
-        throw GameError("scene '" + scene_->name() + "': object '" + object_->name() + "': class '" + class_->name +
-                        "': field '" + field + "': needs an object with an " + fieldKindName(kind) +
+        throw GameError(std::string("field '") + field + "': needs an object with an " + fieldKindName(kind) +
                         (object ? ", and '" + object->name() + "' has none" : ", and it is not set"));
     }
 }

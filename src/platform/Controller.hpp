@@ -27,6 +27,11 @@ class Controller {
 public:
     virtual ~Controller() = default;
 
+    // While the scene is made, every field bound, before the running scene is touched:
+    // checks what the scene hands the class beyond its fields' kinds, and readies what
+    // the class derives from them. A GameError here refuses the scene, so it never shows.
+    // Nothing else may happen here: the scene may never run.
+    virtual void prepare() {}
     // When its object is created, before anything starts.
     virtual void create() {}
     // Once, before its first update, when first active and enabled.
@@ -62,7 +67,7 @@ protected:
     void loadScene(std::string_view name);
 
     // A scene error unless `object` carries what the class will use of it: an image to
-    // switch off, an animator to stop. Checked when the scene is made, not mid-play.
+    // switch off, an animator to stop. For `prepare`, so it is found before the scene shows.
     void require(const SceneObject* object, FieldKind kind, const char* field) const;
 
     double time() const;

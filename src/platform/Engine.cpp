@@ -1,6 +1,7 @@
 #include "platform/Engine.hpp"
 
 #include "platform/Controller.hpp"
+#include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
 
 namespace burger {
@@ -88,9 +89,24 @@ void Engine::applySceneChange() {
     }
     const std::string name = *services_.requestedScene;
     services_.requestedScene.reset();
-    const SceneDef& def = loader_.definition(name);
-    std::unique_ptr<Scene> next = loader_.instantiate(def, services_);
-    services_.camera.setZ(def.cameraZ);
+    if (refused_.contains(name)) {
+        return; // refused once, refused for good: it is not read again every frame
+    }
+    // The new scene is made, and checked whole, while the old one still runs.
+    const SceneDef* def = nullptr;
+    std::unique_ptr<Scene> next;
+    try {
+        def = &loader_.definition(name);
+        next = loader_.instantiate(*def, services_);
+    } catch (const GameError& e) {
+        if (!scene_ || !onSceneRefused) {
+            throw;
+        }
+        refused_.insert(name);
+        onSceneRefused(name, e.what());
+        return;
+    }
+    services_.camera.setZ(def->cameraZ);
     pointers_.reset();
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace burger {
@@ -45,6 +46,11 @@ public:
 
     // Told of every scene that is loaded.
     std::function<void(const std::string& sceneName)> onSceneLoaded;
+    // Told when a scene change is refused because the scene is bad; the running scene
+    // then goes on as it was, and later requests for that scene are ignored. Without it
+    // a refused change throws the GameError. The first scene is never refused this way:
+    // there is nothing to stay on.
+    std::function<void(const std::string& sceneName, const std::string& error)> onSceneRefused;
 
 private:
     void applySceneChange();
@@ -58,6 +64,7 @@ private:
     PointerDispatch pointers_;
     std::unique_ptr<Scene> scene_;
     std::vector<Collider*> colliders_;
+    std::set<std::string> refused_;
 };
 
 } // namespace burger

@@ -449,6 +449,19 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
             made[i]->setButton(std::make_unique<Button>(*made[i], o.button->operation, target));
         }
     }
+    // Every controller's own checks, all of them reported at once.
+    std::string refused;
+    for (Controller* c : scene->controllers()) {
+        try {
+            c->prepare();
+        } catch (const GameError& e) {
+            refused += (refused.empty() ? "" : "\n") + def.file + ": object " + inQuotes(c->object().name()) +
+                       ": controller " + inQuotes(c->className()) + ": " + e.what();
+        }
+    }
+    if (!refused.empty()) {
+        throw GameError(refused);
+    }
     return scene;
 }
 

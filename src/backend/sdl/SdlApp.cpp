@@ -75,6 +75,11 @@ public:
         renderer_->useCache(cache_.get());
         renderer_->usePrepared(std::move(art));
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
+        // A child mid-game keeps the step they are on rather than losing the game to bad data.
+        engine_->onSceneRefused = [](const std::string& scene, const std::string& error) {
+            std::fprintf(stderr, "burger: scene '%s' refused, staying where the game is:\n%s\n", scene.c_str(),
+                         error.c_str());
+        };
         engine_->start(options_.launch.scene);
         loop();
         return 0;

@@ -34,7 +34,6 @@ void cheespointer::describe(ClassBuilder<cheespointer>& c) {
 }
 
 void cheespointer::create() {
-    DraggableItem::create();
     device().setResolution(960, 640, true);
 }
 

@@ -22,7 +22,6 @@ void jugpointer::describe(ClassBuilder<jugpointer>& c) {
 }
 
 void jugpointer::create() {
-    DraggableItem::create();
     device().setResolution(960, 640, true);
 }
 

@@ -23,8 +23,8 @@ void cheesdrag::describe(ClassBuilder<cheesdrag>& c) {
     c.operation("onclick", &cheesdrag::onclick);
 }
 
-void cheesdrag::create() {
-    DraggableItem::create();
+void cheesdrag::prepare() {
+    DraggableItem::prepare();
     require(chees2, FieldKind::Image, "chees2");
 }
 

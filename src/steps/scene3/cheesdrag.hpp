@@ -13,7 +13,7 @@ public:
     SceneObject *cheespointer = nullptr, *chees2 = nullptr, *jugpointer = nullptr, *chees3 = nullptr,
                 *chees = nullptr, *juglock = nullptr, *cheesshadow = nullptr, *locks = nullptr;
 
-    void create() override;
+    void prepare() override;
     void onclick();
 };
 

@@ -25,8 +25,8 @@ void eggdrag::describe(ClassBuilder<eggdrag>& c) {
     c.operation("egggetactive", &eggdrag::egggetactive);
 }
 
-void eggdrag::create() {
-    DraggableItem::create();
+void eggdrag::prepare() {
+    DraggableItem::prepare();
     require(egg2, FieldKind::Animator, "egg2");
 }
 

@@ -13,7 +13,7 @@ public:
     SceneObject *eggpointer = nullptr, *egg2 = nullptr, *yeastpointer = nullptr, *eggbroke = nullptr,
                 *egg1 = nullptr, *egg3 = nullptr, *yeastlock = nullptr, *eggshadow = nullptr, *locks = nullptr;
 
-    void create() override;
+    void prepare() override;
     void onclick();
     void egggetactive();
 };

@@ -34,8 +34,8 @@ void jugdrag::describe(ClassBuilder<jugdrag>& c) {
     c.operation("loadingsceneactive", &jugdrag::loadingsceneactive);
 }
 
-void jugdrag::create() {
-    StepChange::create();
+void jugdrag::prepare() {
+    StepChange::prepare();
     require(jug2, FieldKind::Image, "jug2");
 }
 

@@ -21,7 +21,7 @@ public:
     static bool scene3changetoscene4; // route flag: on to "scene 4"
     static bool scene3changetoscene2; // route flag: back to "scene 2"
 
-    void create() override;
+    void prepare() override;
     void onclick();
     void jug2deactive();
     void onclick2();

@@ -27,8 +27,8 @@ void yeastdrag::describe(ClassBuilder<yeastdrag>& c) {
     c.operation("yeastspreadgetactive", &yeastdrag::yeastspreadgetactive);
 }
 
-void yeastdrag::create() {
-    DraggableItem::create();
+void yeastdrag::prepare() {
+    DraggableItem::prepare();
     require(yeast2, FieldKind::Image, "yeast2");
 }
 

@@ -14,7 +14,7 @@ public:
                 *bottlelid = nullptr, *yeastbottlegrid = nullptr, *yeast3 = nullptr, *yeastspread = nullptr,
                 *locks = nullptr, *cheeslock = nullptr, *yeastshadow = nullptr;
 
-    void create() override;
+    void prepare() override;
     void onclick();
     void yeastspreadgetactive();
 };
