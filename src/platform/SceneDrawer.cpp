@@ -5,6 +5,7 @@
 #include "platform/Scene.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace burger {
 
@@ -55,7 +56,22 @@ void drawObject(const SceneObject& object, const Affine& parentWorld, float pare
     }
 }
 
+// The object's index among its parent's children at each level, from the root down.
+// drawObject visits objects in the lexicographic order of these paths: a parent first
+// (its path is a prefix of its children's), then each child's subtree in child order.
+std::vector<std::size_t> drawPath(const SceneObject& object) {
+    std::vector<std::size_t> path;
+    for (const SceneObject* o = &object; o->parent() != nullptr; o = o->parent()) {
+        const auto& siblings = o->parent()->children();
+        path.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 } // namespace
+
+bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
 
 void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer) {
     renderer.clear(scene.background);

@@ -27,13 +27,14 @@ std::string errorOf(const std::function<void()>& run) {
     return "no error";
 }
 
-// A scene the scripts play against: an item with a button, and a lock mark that can cover it.
+// A scene the scripts play against: an item with a button and a badge on it, and a lock
+// mark that can cover it.
 class Runner : public ::testing::Test {
 protected:
     Runner() {
         w.scene("s", R"({"objects": [
           {"name": "item", "position": [200, 300], "image": {"sprite": "loading_burger", "size": [100, 100]},
-           "button": {"run": "probe.ping"}, "controllers": [{"class": "probe"}]},
+           "button": {"run": "probe.ping"}, "controllers": [{"class": "probe"}], "children": [{"name": "badge"}]},
           {"name": "lock", "active": false, "position": [200, 300],
            "image": {"sprite": "loading_sparkle", "size": [40, 40]}}
         ]})");
@@ -67,6 +68,8 @@ TEST(PlayScript, ABadLineIsAScriptErrorNamingFileAndLine) {
         {"expect active item", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"drag item onto lock", "ScriptError: s.play:1: expected 'drag SEL to SEL2 [in S]'"},
         {"drag item to lock for 2", "ScriptError: s.play:1: expected 'drag SEL to SEL2 [in S]'"},
+        {"expect above item", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"expect above lock item badge", "ScriptError: s.play:1: wrong number of words for 'expect'"},
     };
     for (const Line& c : cases) {
         EXPECT_EQ(errorOf([&] { PlayScript::parse("s.play", c.script); }), c.says) << c.script;
@@ -81,6 +84,9 @@ TEST_F(Runner, AFailingExpectationSaysWhereWhatWasExpectedAndWhatWasFound) {
         {"expect drawn lock true", "ExpectationFailed: s.play:1: expected lock drawn true, found false"},
         {"expect fill item 0.5", "ExpectationFailed: s.play:1: expected fill 0.5 of item, found 1"},
         {"mark item\nexpect off-mark item", "ExpectationFailed: s.play:2: expected item away from its mark, found it 0 units from it"},
+        {"expect above item lock", "ExpectationFailed: s.play:1: expected item drawn over lock, found lock drawn over item"},
+        {"expect above item badge", "ExpectationFailed: s.play:1: expected item drawn over badge, found badge drawn over item, which holds it"},
+        {"expect above badge lock", "ExpectationFailed: s.play:1: expected badge drawn over lock, found lock drawn over badge"},
     };
     for (const Line& c : cases) {
         EXPECT_EQ(errorOf([&] { play(c.script); }), c.says) << c.script;
@@ -95,10 +101,19 @@ TEST_F(Runner, ASelectorThatMatchesNothingIsAScriptError) {
         {"expect active probe.target true", "ScriptError: s.play:1: class 'probe' has no field 'target'"},
         {"expect active nosuch.target true", "ScriptError: s.play:1: no 'nosuch' controller in scene 's'"},
         {"expect at-mark item", "ScriptError: s.play:1: no 'mark item' before this line"},
+        {"expect above ghost lock", "ScriptError: s.play:1: no object named 'ghost' in scene 's'"},
+        {"expect above lock ghost", "ScriptError: s.play:1: no object named 'ghost' in scene 's'"},
+        {"expect above item @probe", "ScriptError: s.play:1: 'item' and '@probe' are one object"},
     };
     for (const Line& c : cases) {
         EXPECT_EQ(errorOf([&] { play(c.script); }), c.says) << c.script;
     }
+}
+
+TEST_F(Runner, AboveHoldsForALaterObjectAndForAChildOverItsParentHiddenOrNot) {
+    EXPECT_EQ(errorOf([&] { play("expect above lock item\nexpect above lock badge\nexpect above badge @probe"); }),
+              "no error")
+        << "the lock is hidden from the start";
 }
 
 TEST_F(Runner, TapsGoThroughTheRealInputPathSoALockMarkBlocksThem) {

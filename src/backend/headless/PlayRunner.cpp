@@ -8,6 +8,7 @@
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
+#include "platform/SceneDrawer.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -23,6 +24,13 @@ std::string show(float v) {
     std::ostringstream out;
     out << v;
     return out.str();
+}
+
+bool inside(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* o = object.parent(); o != nullptr; o = o->parent()) {
+        if (o == &ancestor) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -317,6 +325,15 @@ void PlayRunner::expect(const PlayScript::Line& line) {
         const double y = number(w[4], where_);
         if (std::fabs(p.x - x) > 1 || std::fabs(p.y - y) > 1) {
             fail(w[2] + " at " + w[3] + " " + w[4], show(p.x) + " " + show(p.y));
+        }
+    } else if (what == "above") {
+        const SceneObject& over = object(w[2]);
+        const SceneObject& under = object(w[3]);
+        if (&over == &under) scriptError("'" + w[2] + "' and '" + w[3] + "' are one object");
+        if (!drawnOver(over, under)) {
+            // A child is always drawn over its parent, whatever is brought to front: say so.
+            const std::string holds = inside(under, over) ? ", which holds it" : "";
+            fail(w[2] + " drawn over " + w[3], w[3] + " drawn over " + w[2] + holds);
         }
     } else if (what == "at-mark" || what == "off-mark") {
         const auto mark = marks_.find(w[2]);
