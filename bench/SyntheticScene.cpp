@@ -20,8 +20,8 @@ class benchgroup : public Controller {
 public:
     template <class T>
     static void describeGroup(ClassBuilder<T>& c) {
-        c.operation("later", &T::later);
-        c.operation("tick", &T::tick);
+        BURGER_OPERATION(c, later);
+        BURGER_OPERATION(c, tick);
     }
     static void describe(ClassBuilder<benchgroup>& c) { describeGroup(c); }
 

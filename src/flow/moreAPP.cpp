@@ -8,11 +8,11 @@
 namespace burger {
 
 void moreAPP::describe(ClassBuilder<moreAPP>& c) {
-    c.field("moregame", &moreAPP::moregame);
-    c.field("bg", &moreAPP::bg);
+    BURGER_FIELD(c, moregame);
+    BURGER_FIELD(c, bg);
     describeGameButtons(c, games);
-    c.operation("skipbutton", &moreAPP::skipbutton);
-    c.operation("next", &moreAPP::next);
+    BURGER_OPERATION(c, skipbutton);
+    BURGER_OPERATION(c, next);
 }
 
 void moreAPP::start() { device().setResolution(1024, 768, true); }

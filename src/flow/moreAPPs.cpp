@@ -8,11 +8,11 @@
 namespace burger {
 
 void moreAPPs::describe(ClassBuilder<moreAPPs>& c) {
-    c.field("AD", &moreAPPs::AD);
+    BURGER_FIELD(c, AD);
     describeGameButtons(c, games);
-    c.operation("skipbutton", &moreAPPs::skipbutton);
-    c.operation("Cross", &moreAPPs::Cross);
-    c.operation("ADgetactive", &moreAPPs::ADgetactive);
+    BURGER_OPERATION(c, skipbutton);
+    BURGER_OPERATION(c, Cross);
+    BURGER_OPERATION(c, ADgetactive);
 }
 
 void moreAPPs::start() { device().setResolution(960, 640, true); }

@@ -6,14 +6,14 @@
 namespace burger {
 
 void playbotton::describe(ClassBuilder<playbotton>& c) {
-    c.field("ad", &playbotton::ad);
-    c.field("exitGame", &playbotton::exitGame);
-    c.operation("playbotton2", &playbotton::playbotton2);
-    c.operation("rateus", &playbotton::rateus);
-    c.operation("morefun", &playbotton::morefun);
-    c.operation("yes", &playbotton::yes);
-    c.operation("no", &playbotton::no);
-    c.operation("OnBackKeyPressed", &playbotton::OnBackKeyPressed);
+    BURGER_FIELD(c, ad);
+    BURGER_FIELD(c, exitGame);
+    BURGER_OPERATION(c, playbotton2);
+    BURGER_OPERATION(c, rateus);
+    BURGER_OPERATION(c, morefun);
+    BURGER_OPERATION(c, yes);
+    BURGER_OPERATION(c, no);
+    BURGER_OPERATION(c, OnBackKeyPressed);
 }
 
 void playbotton::create() { device().setResolution(960, 640, true); }

@@ -5,13 +5,13 @@
 namespace burger {
 
 void tilepager::describe(ClassBuilder<tilepager>& c) {
-    c.field("pages", &tilepager::pages);
-    c.field("back", &tilepager::back);
-    c.field("forward", &tilepager::forward);
-    c.field("dots", &tilepager::dots);
-    c.field("marker", &tilepager::marker);
-    c.operation("previouspage", &tilepager::previouspage);
-    c.operation("nextpage", &tilepager::nextpage);
+    BURGER_FIELD(c, pages);
+    BURGER_FIELD(c, back);
+    BURGER_FIELD(c, forward);
+    BURGER_FIELD(c, dots);
+    BURGER_FIELD(c, marker);
+    BURGER_OPERATION(c, previouspage);
+    BURGER_OPERATION(c, nextpage);
 }
 
 void tilepager::start() { show(0); }

@@ -22,10 +22,10 @@ public:
     // The fields and the operation every item of the family has, after the class's own.
     template <class T>
     static void describeFamily(ClassBuilder<T>& c) {
-        c.field("juiceStartPosition", &T::juiceStartPosition);
-        c.field("Particle", &T::Particle);
-        c.field("particleaudio", &T::particleaudio);
-        c.operation("juicePositioning", &T::juicePositioning);
+        BURGER_FIELD(c, juiceStartPosition);
+        BURGER_FIELD(c, Particle);
+        BURGER_FIELD(c, particleaudio);
+        BURGER_OPERATION(c, juicePositioning);
     }
 
     void prepare() override;

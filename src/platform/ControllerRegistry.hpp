@@ -16,6 +16,8 @@ namespace burger {
 template <class T>
 class ClassBuilder {
 public:
+    using Class = T;
+
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     void field(std::string name, SceneObject* T::*member) {
@@ -59,6 +61,13 @@ private:
 
     ClassInfo& info_;
 };
+
+// A field or an operation under the name of its member, which scenes and scheduled calls
+// use: `BURGER_FIELD(c, jug2)` is `c.field("jug2", &jugdrag::jug2)`, the name spelled once.
+#define BURGER_FIELD(builder, member) \
+    (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Class::member)
+#define BURGER_OPERATION(builder, member) \
+    (builder).operation(#member, &std::remove_reference_t<decltype(builder)>::Class::member)
 
 // Every controller class the scenes may attach, by class name.
 class ControllerRegistry {

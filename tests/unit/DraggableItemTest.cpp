@@ -17,9 +17,9 @@ public:
     SceneObject* shadow = nullptr;
     SceneObject* animated = nullptr;
     static void describe(ClassBuilder<item>& c) {
-        c.field("placed", &item::placed);
-        c.field("shadow", &item::shadow);
-        c.field("animated", &item::animated);
+        BURGER_FIELD(c, placed);
+        BURGER_FIELD(c, shadow);
+        BURGER_FIELD(c, animated);
     }
     int reaches = 0;
 

@@ -21,7 +21,7 @@ class ruleditem : public DraggableItem {
 public:
     ruleditem() : DraggableItem(Rules) {}
     SceneObject* placed = nullptr;
-    static void describe(ClassBuilder<ruleditem>& c) { c.field("placed", &ruleditem::placed); }
+    static void describe(ClassBuilder<ruleditem>& c) { BURGER_FIELD(c, placed); }
 };
 const DragRules unknownFieldRules{.target = "target", .afterMove = {hide("nosuchfield")}};
 const DragRules endGateRules{.target = "target", .reached = DragRules::Reached::EndGate};

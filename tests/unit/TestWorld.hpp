@@ -39,10 +39,10 @@ class probe : public Controller {
 public:
     template <class T>
     static void describeProbe(ClassBuilder<T>& c) {
-        c.operation("ping", &T::ping);
-        c.operation("pong", &T::pong);
-        c.operation("hide", &T::hide);
-        c.operation("leave", &T::leave);
+        BURGER_OPERATION(c, ping);
+        BURGER_OPERATION(c, pong);
+        BURGER_OPERATION(c, hide);
+        BURGER_OPERATION(c, leave);
     }
     static void describe(ClassBuilder<probe>& c) { describeProbe(c); }
     void create() override { note("create"); }

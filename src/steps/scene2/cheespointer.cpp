@@ -16,21 +16,21 @@ const DragRules cheespointerRules{.target = "cheescollider", .reached = DragRule
 cheespointer::cheespointer() : DraggableItem(cheespointerRules) {}
 
 void cheespointer::describe(ClassBuilder<cheespointer>& c) {
-    c.field("frigdhobject", &cheespointer::frigdhobject);
-    c.field("cheespointer1", &cheespointer::cheespointer1);
-    c.field("eggpointer", &cheespointer::eggpointer);
-    c.field("cheesShadow", &cheespointer::cheesShadow);
-    c.field("egglock", &cheespointer::egglock);
-    c.field("fridghgetopen", &cheespointer::fridghgetopen);
-    c.field("fridghclose", &cheespointer::fridghclose);
-    c.field("jugpointer1", &cheespointer::jugpointer1);
-    c.field("fridghpointer", &cheespointer::fridghpointer);
-    c.field("frighobjectitems", &cheespointer::frighobjectitems);
-    c.field("chees2", &cheespointer::chees2);
-    c.field("pointers", &cheespointer::pointers);
-    c.field("locks", &cheespointer::locks);
-    c.field("buttonaudio", &cheespointer::buttonaudio);
-    c.operation("fridghopen", &cheespointer::fridghopen);
+    BURGER_FIELD(c, frigdhobject);
+    BURGER_FIELD(c, cheespointer1);
+    BURGER_FIELD(c, eggpointer);
+    BURGER_FIELD(c, cheesShadow);
+    BURGER_FIELD(c, egglock);
+    BURGER_FIELD(c, fridghgetopen);
+    BURGER_FIELD(c, fridghclose);
+    BURGER_FIELD(c, jugpointer1);
+    BURGER_FIELD(c, fridghpointer);
+    BURGER_FIELD(c, frighobjectitems);
+    BURGER_FIELD(c, chees2);
+    BURGER_FIELD(c, pointers);
+    BURGER_FIELD(c, locks);
+    BURGER_FIELD(c, buttonaudio);
+    BURGER_OPERATION(c, fridghopen);
 }
 
 void cheespointer::create() {

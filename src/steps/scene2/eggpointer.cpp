@@ -14,14 +14,14 @@ const DragRules eggpointerRules{.target = "eggcollider", .reached = DragRules::R
 eggpointer::eggpointer() : DraggableItem(eggpointerRules) {}
 
 void eggpointer::describe(ClassBuilder<eggpointer>& c) {
-    c.field("frigdhobject", &eggpointer::frigdhobject);
-    c.field("eggpointer1", &eggpointer::eggpointer1);
-    c.field("flourpointer", &eggpointer::flourpointer);
-    c.field("eggShadow", &eggpointer::eggShadow);
-    c.field("flourlock", &eggpointer::flourlock);
-    c.field("pointers", &eggpointer::pointers);
-    c.field("locks", &eggpointer::locks);
-    c.field("egg2", &eggpointer::egg2);
+    BURGER_FIELD(c, frigdhobject);
+    BURGER_FIELD(c, eggpointer1);
+    BURGER_FIELD(c, flourpointer);
+    BURGER_FIELD(c, eggShadow);
+    BURGER_FIELD(c, flourlock);
+    BURGER_FIELD(c, pointers);
+    BURGER_FIELD(c, locks);
+    BURGER_FIELD(c, egg2);
 }
 
 } // namespace burger

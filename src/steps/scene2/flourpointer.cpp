@@ -14,15 +14,15 @@ const DragRules flourpointerRules{.target = "flourcollider", .reached = DragRule
 flourpointer::flourpointer() : StepChange(flourpointerRules) {}
 
 void flourpointer::describe(ClassBuilder<flourpointer>& c) {
-    c.field("flourpointer1", &flourpointer::flourpointer1);
-    c.field("frigdhobject", &flourpointer::frigdhobject);
-    c.field("flourShadow", &flourpointer::flourShadow);
-    c.field("nextbotton", &flourpointer::nextbotton);
-    c.field("pointers", &flourpointer::pointers);
-    c.field("flour2", &flourpointer::flour2);
-    c.field("nextbuttonaudio", &flourpointer::nextbuttonaudio);
-    c.operation("onclick", &flourpointer::onclick);
-    c.operation("loadingscenegetactive", &flourpointer::loadingscenegetactive);
+    BURGER_FIELD(c, flourpointer1);
+    BURGER_FIELD(c, frigdhobject);
+    BURGER_FIELD(c, flourShadow);
+    BURGER_FIELD(c, nextbotton);
+    BURGER_FIELD(c, pointers);
+    BURGER_FIELD(c, flour2);
+    BURGER_FIELD(c, nextbuttonaudio);
+    BURGER_OPERATION(c, onclick);
+    BURGER_OPERATION(c, loadingscenegetactive);
 }
 
 void flourpointer::onclick() { pressStepButton(nextbuttonaudio, "loadingscenegetactive", true); }

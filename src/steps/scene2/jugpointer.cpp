@@ -14,11 +14,11 @@ const DragRules jugpointerRules{.target = "jugcollider", .reached = DragRules::R
 jugpointer::jugpointer() : DraggableItem(jugpointerRules) {}
 
 void jugpointer::describe(ClassBuilder<jugpointer>& c) {
-    c.field("jugpointer1", &jugpointer::jugpointer1);
-    c.field("blackpaperpointer", &jugpointer::blackpaperpointer);
-    c.field("blackpaperlock", &jugpointer::blackpaperlock);
-    c.field("JugShadow", &jugpointer::JugShadow);
-    c.field("jug2", &jugpointer::jug2);
+    BURGER_FIELD(c, jugpointer1);
+    BURGER_FIELD(c, blackpaperpointer);
+    BURGER_FIELD(c, blackpaperlock);
+    BURGER_FIELD(c, JugShadow);
+    BURGER_FIELD(c, jug2);
 }
 
 void jugpointer::create() {

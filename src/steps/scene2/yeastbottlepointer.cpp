@@ -14,14 +14,14 @@ const DragRules yeastbottlepointerRules{.target = "yeastbottlecollider", .reache
 yeastbottlepointer::yeastbottlepointer() : DraggableItem(yeastbottlepointerRules) {}
 
 void yeastbottlepointer::describe(ClassBuilder<yeastbottlepointer>& c) {
-    c.field("yeastbottlepointer1", &yeastbottlepointer::yeastbottlepointer1);
-    c.field("cheespointer", &yeastbottlepointer::cheespointer);
-    c.field("yeastbottleShadow", &yeastbottlepointer::yeastbottleShadow);
-    c.field("cheeslock", &yeastbottlepointer::cheeslock);
-    c.field("frigdhobject", &yeastbottlepointer::frigdhobject);
-    c.field("pointers", &yeastbottlepointer::pointers);
-    c.field("locks", &yeastbottlepointer::locks);
-    c.field("yeastpaper2", &yeastbottlepointer::yeastpaper2);
+    BURGER_FIELD(c, yeastbottlepointer1);
+    BURGER_FIELD(c, cheespointer);
+    BURGER_FIELD(c, yeastbottleShadow);
+    BURGER_FIELD(c, cheeslock);
+    BURGER_FIELD(c, frigdhobject);
+    BURGER_FIELD(c, pointers);
+    BURGER_FIELD(c, locks);
+    BURGER_FIELD(c, yeastpaper2);
 }
 
 void yeastbottlepointer::placeWhileHeld() {

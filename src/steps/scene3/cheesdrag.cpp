@@ -12,15 +12,15 @@ const DragRules cheesdragRules{.target = "collider",
 cheesdrag::cheesdrag() : DraggableItem(cheesdragRules) {}
 
 void cheesdrag::describe(ClassBuilder<cheesdrag>& c) {
-    c.field("cheespointer", &cheesdrag::cheespointer);
-    c.field("chees2", &cheesdrag::chees2);
-    c.field("jugpointer", &cheesdrag::jugpointer);
-    c.field("chees3", &cheesdrag::chees3);
-    c.field("chees", &cheesdrag::chees);
-    c.field("juglock", &cheesdrag::juglock);
-    c.field("cheesshadow", &cheesdrag::cheesshadow);
-    c.field("locks", &cheesdrag::locks);
-    c.operation("onclick", &cheesdrag::onclick);
+    BURGER_FIELD(c, cheespointer);
+    BURGER_FIELD(c, chees2);
+    BURGER_FIELD(c, jugpointer);
+    BURGER_FIELD(c, chees3);
+    BURGER_FIELD(c, chees);
+    BURGER_FIELD(c, juglock);
+    BURGER_FIELD(c, cheesshadow);
+    BURGER_FIELD(c, locks);
+    BURGER_OPERATION(c, onclick);
 }
 
 void cheesdrag::prepare() {

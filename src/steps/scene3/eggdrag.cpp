@@ -12,17 +12,17 @@ const DragRules eggdragRules{.target = "collider",
 eggdrag::eggdrag() : DraggableItem(eggdragRules) {}
 
 void eggdrag::describe(ClassBuilder<eggdrag>& c) {
-    c.field("eggpointer", &eggdrag::eggpointer);
-    c.field("egg2", &eggdrag::egg2);
-    c.field("yeastpointer", &eggdrag::yeastpointer);
-    c.field("eggbroke", &eggdrag::eggbroke);
-    c.field("egg1", &eggdrag::egg1);
-    c.field("egg3", &eggdrag::egg3);
-    c.field("yeastlock", &eggdrag::yeastlock);
-    c.field("eggshadow", &eggdrag::eggshadow);
-    c.field("locks", &eggdrag::locks);
-    c.operation("onclick", &eggdrag::onclick);
-    c.operation("egggetactive", &eggdrag::egggetactive);
+    BURGER_FIELD(c, eggpointer);
+    BURGER_FIELD(c, egg2);
+    BURGER_FIELD(c, yeastpointer);
+    BURGER_FIELD(c, eggbroke);
+    BURGER_FIELD(c, egg1);
+    BURGER_FIELD(c, egg3);
+    BURGER_FIELD(c, yeastlock);
+    BURGER_FIELD(c, eggshadow);
+    BURGER_FIELD(c, locks);
+    BURGER_OPERATION(c, onclick);
+    BURGER_OPERATION(c, egggetactive);
 }
 
 void eggdrag::prepare() {

@@ -12,19 +12,19 @@ const DragRules flourdragRules{.target = "collider",
 flourdrag::flourdrag() : DraggableItem(flourdragRules) {}
 
 void flourdrag::describe(ClassBuilder<flourdrag>& c) {
-    c.field("flourpointer", &flourdrag::flourpointer);
-    c.field("flour2", &flourdrag::flour2);
-    c.field("eggpointer", &flourdrag::eggpointer);
-    c.field("emptyspoon", &flourdrag::emptyspoon);
-    c.field("spreadflour", &flourdrag::spreadflour);
-    c.field("emptyspoon2", &flourdrag::emptyspoon2);
-    c.field("egglock", &flourdrag::egglock);
-    c.field("flourshadow", &flourdrag::flourshadow);
-    c.field("pointer", &flourdrag::pointer);
-    c.field("locks", &flourdrag::locks);
-    c.operation("onclick", &flourdrag::onclick);
-    c.operation("pointergetactive", &flourdrag::pointergetactive);
-    c.operation("flourgetactive", &flourdrag::flourgetactive);
+    BURGER_FIELD(c, flourpointer);
+    BURGER_FIELD(c, flour2);
+    BURGER_FIELD(c, eggpointer);
+    BURGER_FIELD(c, emptyspoon);
+    BURGER_FIELD(c, spreadflour);
+    BURGER_FIELD(c, emptyspoon2);
+    BURGER_FIELD(c, egglock);
+    BURGER_FIELD(c, flourshadow);
+    BURGER_FIELD(c, pointer);
+    BURGER_FIELD(c, locks);
+    BURGER_OPERATION(c, onclick);
+    BURGER_OPERATION(c, pointergetactive);
+    BURGER_OPERATION(c, flourgetactive);
 }
 
 void flourdrag::reach(SceneObject&) { schedule("pointergetactive", 2.0); }

@@ -15,23 +15,23 @@ const DragRules jugdragRules{.target = "collider",
 jugdrag::jugdrag() : StepChange(jugdragRules) {}
 
 void jugdrag::describe(ClassBuilder<jugdrag>& c) {
-    c.field("jugpointer", &jugdrag::jugpointer);
-    c.field("particles", &jugdrag::particles);
-    c.field("jug3", &jugdrag::jug3);
-    c.field("jug", &jugdrag::jug);
-    c.field("jugshadow", &jugdrag::jugshadow);
-    c.field("jug2", &jugdrag::jug2);
-    c.field("water", &jugdrag::water);
-    c.field("waterspread", &jugdrag::waterspread);
-    c.field("nextbotton", &jugdrag::nextbotton);
-    c.field("nextbuttonaudio", &jugdrag::nextbuttonaudio);
-    c.field("backbuttonaudio", &jugdrag::backbuttonaudio);
-    c.operation("onclick", &jugdrag::onclick);
-    c.operation("jug2deactive", &jugdrag::jug2deactive);
-    c.operation("onclick2", &jugdrag::onclick2);
-    c.operation("onclick3", &jugdrag::onclick3);
-    c.operation("loadingscenegetactive", &jugdrag::loadingscenegetactive);
-    c.operation("loadingsceneactive", &jugdrag::loadingsceneactive);
+    BURGER_FIELD(c, jugpointer);
+    BURGER_FIELD(c, particles);
+    BURGER_FIELD(c, jug3);
+    BURGER_FIELD(c, jug);
+    BURGER_FIELD(c, jugshadow);
+    BURGER_FIELD(c, jug2);
+    BURGER_FIELD(c, water);
+    BURGER_FIELD(c, waterspread);
+    BURGER_FIELD(c, nextbotton);
+    BURGER_FIELD(c, nextbuttonaudio);
+    BURGER_FIELD(c, backbuttonaudio);
+    BURGER_OPERATION(c, onclick);
+    BURGER_OPERATION(c, jug2deactive);
+    BURGER_OPERATION(c, onclick2);
+    BURGER_OPERATION(c, onclick3);
+    BURGER_OPERATION(c, loadingscenegetactive);
+    BURGER_OPERATION(c, loadingsceneactive);
 }
 
 void jugdrag::prepare() {

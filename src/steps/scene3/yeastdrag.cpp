@@ -12,19 +12,19 @@ const DragRules yeastdragRules{.target = "collider",
 yeastdrag::yeastdrag() : DraggableItem(yeastdragRules) {}
 
 void yeastdrag::describe(ClassBuilder<yeastdrag>& c) {
-    c.field("yeastpointer", &yeastdrag::yeastpointer);
-    c.field("yeast2", &yeastdrag::yeast2);
-    c.field("bottlelid2", &yeastdrag::bottlelid2);
-    c.field("cheespointer", &yeastdrag::cheespointer);
-    c.field("bottlelid", &yeastdrag::bottlelid);
-    c.field("yeastbottlegrid", &yeastdrag::yeastbottlegrid);
-    c.field("yeast3", &yeastdrag::yeast3);
-    c.field("yeastspread", &yeastdrag::yeastspread);
-    c.field("locks", &yeastdrag::locks);
-    c.field("cheeslock", &yeastdrag::cheeslock);
-    c.field("yeastshadow", &yeastdrag::yeastshadow);
-    c.operation("onclick", &yeastdrag::onclick);
-    c.operation("yeastspreadgetactive", &yeastdrag::yeastspreadgetactive);
+    BURGER_FIELD(c, yeastpointer);
+    BURGER_FIELD(c, yeast2);
+    BURGER_FIELD(c, bottlelid2);
+    BURGER_FIELD(c, cheespointer);
+    BURGER_FIELD(c, bottlelid);
+    BURGER_FIELD(c, yeastbottlegrid);
+    BURGER_FIELD(c, yeast3);
+    BURGER_FIELD(c, yeastspread);
+    BURGER_FIELD(c, locks);
+    BURGER_FIELD(c, cheeslock);
+    BURGER_FIELD(c, yeastshadow);
+    BURGER_OPERATION(c, onclick);
+    BURGER_OPERATION(c, yeastspreadgetactive);
 }
 
 void yeastdrag::prepare() {

@@ -14,18 +14,18 @@ const DragRules knifedragRules{.depth = 700, .target = "bun1",
 knifedrag::knifedrag() : StepChange(knifedragRules) {}
 
 void knifedrag::describe(ClassBuilder<knifedrag>& c) {
-    c.field("knife", &knifedrag::knife);
-    c.field("knife2", &knifedrag::knife2);
-    c.field("halfknife", &knifedrag::halfknife);
-    c.field("bun2", &knifedrag::bun2);
-    c.field("nextbotton", &knifedrag::nextbotton);
-    c.field("nextbuttonaudio", &knifedrag::nextbuttonaudio);
-    c.field("backbuttonaudio", &knifedrag::backbuttonaudio);
-    c.operation("onclick", &knifedrag::onclick);
-    c.operation("onclick2", &knifedrag::onclick2);
-    c.operation("knifegetactive", &knifedrag::knifegetactive);
-    c.operation("loadingscenegetactive", &knifedrag::loadingscenegetactive);
-    c.operation("loadingsceneactive", &knifedrag::loadingsceneactive);
+    BURGER_FIELD(c, knife);
+    BURGER_FIELD(c, knife2);
+    BURGER_FIELD(c, halfknife);
+    BURGER_FIELD(c, bun2);
+    BURGER_FIELD(c, nextbotton);
+    BURGER_FIELD(c, nextbuttonaudio);
+    BURGER_FIELD(c, backbuttonaudio);
+    BURGER_OPERATION(c, onclick);
+    BURGER_OPERATION(c, onclick2);
+    BURGER_OPERATION(c, knifegetactive);
+    BURGER_OPERATION(c, loadingscenegetactive);
+    BURGER_OPERATION(c, loadingsceneactive);
 }
 
 // Every touch of the bun cuts again, each with its own ending 3 s later.

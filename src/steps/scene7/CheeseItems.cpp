@@ -33,56 +33,56 @@ const DragRules chees6dragRules{.depth = 500, .target = "platesh", .reached = Dr
 chees1drag::chees1drag() : DropAndReturnItem(chees1dragRules) {}
 
 void chees1drag::describe(ClassBuilder<chees1drag>& c) {
-    c.field("chees4", &chees1drag::chees4);
-    c.field("chees3", &chees1drag::chees3);
-    c.field("chees55", &chees1drag::chees55);
-    c.field("chees66", &chees1drag::chees66);
-    c.field("pointer2", &chees1drag::pointer2);
-    c.field("lock1", &chees1drag::lock1);
-    c.field("grid3", &chees1drag::grid3);
-    c.field("chees1", &chees1drag::chees1);
+    BURGER_FIELD(c, chees4);
+    BURGER_FIELD(c, chees3);
+    BURGER_FIELD(c, chees55);
+    BURGER_FIELD(c, chees66);
+    BURGER_FIELD(c, pointer2);
+    BURGER_FIELD(c, lock1);
+    BURGER_FIELD(c, grid3);
+    BURGER_FIELD(c, chees1);
     describeFamily(c);
 }
 
 chees2drag::chees2drag() : DropAndReturnItem(chees2dragRules) {}
 
 void chees2drag::describe(ClassBuilder<chees2drag>& c) {
-    c.field("chees4", &chees2drag::chees4);
-    c.field("chees55", &chees2drag::chees55);
-    c.field("chees66", &chees2drag::chees66);
-    c.field("chees3", &chees2drag::chees3);
-    c.field("pointer2", &chees2drag::pointer2);
-    c.field("lock1", &chees2drag::lock1);
-    c.field("grid3", &chees2drag::grid3);
-    c.field("chees2", &chees2drag::chees2);
+    BURGER_FIELD(c, chees4);
+    BURGER_FIELD(c, chees55);
+    BURGER_FIELD(c, chees66);
+    BURGER_FIELD(c, chees3);
+    BURGER_FIELD(c, pointer2);
+    BURGER_FIELD(c, lock1);
+    BURGER_FIELD(c, grid3);
+    BURGER_FIELD(c, chees2);
     describeFamily(c);
 }
 
 chees5drag::chees5drag() : DropAndReturnItem(chees5dragRules) {}
 
 void chees5drag::describe(ClassBuilder<chees5drag>& c) {
-    c.field("chees55", &chees5drag::chees55);
-    c.field("chees5", &chees5drag::chees5);
-    c.field("chees3", &chees5drag::chees3);
-    c.field("chees4", &chees5drag::chees4);
-    c.field("chees66", &chees5drag::chees66);
-    c.field("lock1", &chees5drag::lock1);
-    c.field("grid3", &chees5drag::grid3);
-    c.field("pointer2", &chees5drag::pointer2);
+    BURGER_FIELD(c, chees55);
+    BURGER_FIELD(c, chees5);
+    BURGER_FIELD(c, chees3);
+    BURGER_FIELD(c, chees4);
+    BURGER_FIELD(c, chees66);
+    BURGER_FIELD(c, lock1);
+    BURGER_FIELD(c, grid3);
+    BURGER_FIELD(c, pointer2);
     describeFamily(c);
 }
 
 chees6drag::chees6drag() : DropAndReturnItem(chees6dragRules) {}
 
 void chees6drag::describe(ClassBuilder<chees6drag>& c) {
-    c.field("chees66", &chees6drag::chees66);
-    c.field("chees55", &chees6drag::chees55);
-    c.field("chees3", &chees6drag::chees3);
-    c.field("chees4", &chees6drag::chees4);
-    c.field("chees6", &chees6drag::chees6);
-    c.field("lock1", &chees6drag::lock1);
-    c.field("grid3", &chees6drag::grid3);
-    c.field("pointer2", &chees6drag::pointer2);
+    BURGER_FIELD(c, chees66);
+    BURGER_FIELD(c, chees55);
+    BURGER_FIELD(c, chees3);
+    BURGER_FIELD(c, chees4);
+    BURGER_FIELD(c, chees6);
+    BURGER_FIELD(c, lock1);
+    BURGER_FIELD(c, grid3);
+    BURGER_FIELD(c, pointer2);
     describeFamily(c);
 }
 

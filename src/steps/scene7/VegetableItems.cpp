@@ -33,52 +33,52 @@ const DragRules tomatodragRules{.depth = 500, .target = "platesh", .reached = Dr
 cucumberdrag::cucumberdrag() : DropAndReturnItem(cucumberdragRules) {}
 
 void cucumberdrag::describe(ClassBuilder<cucumberdrag>& c) {
-    c.field("saled2", &cucumberdrag::saled2);
-    c.field("cucumber2", &cucumberdrag::cucumber2);
-    c.field("onion2", &cucumberdrag::onion2);
-    c.field("tomato2", &cucumberdrag::tomato2);
-    c.field("pointer2", &cucumberdrag::pointer2);
-    c.field("grid2", &cucumberdrag::grid2);
-    c.field("cucumber", &cucumberdrag::cucumber);
+    BURGER_FIELD(c, saled2);
+    BURGER_FIELD(c, cucumber2);
+    BURGER_FIELD(c, onion2);
+    BURGER_FIELD(c, tomato2);
+    BURGER_FIELD(c, pointer2);
+    BURGER_FIELD(c, grid2);
+    BURGER_FIELD(c, cucumber);
     describeFamily(c);
 }
 
 oniondrag::oniondrag() : DropAndReturnItem(oniondragRules) {}
 
 void oniondrag::describe(ClassBuilder<oniondrag>& c) {
-    c.field("saled2", &oniondrag::saled2);
-    c.field("cucumber2", &oniondrag::cucumber2);
-    c.field("onion2", &oniondrag::onion2);
-    c.field("tomato2", &oniondrag::tomato2);
-    c.field("pointer2", &oniondrag::pointer2);
-    c.field("grid2", &oniondrag::grid2);
-    c.field("onion", &oniondrag::onion);
+    BURGER_FIELD(c, saled2);
+    BURGER_FIELD(c, cucumber2);
+    BURGER_FIELD(c, onion2);
+    BURGER_FIELD(c, tomato2);
+    BURGER_FIELD(c, pointer2);
+    BURGER_FIELD(c, grid2);
+    BURGER_FIELD(c, onion);
     describeFamily(c);
 }
 
 saleddrag::saleddrag() : DropAndReturnItem(saleddragRules) {}
 
 void saleddrag::describe(ClassBuilder<saleddrag>& c) {
-    c.field("saled2", &saleddrag::saled2);
-    c.field("cucumber2", &saleddrag::cucumber2);
-    c.field("onion2", &saleddrag::onion2);
-    c.field("tomato2", &saleddrag::tomato2);
-    c.field("pointer2", &saleddrag::pointer2);
-    c.field("grid2", &saleddrag::grid2);
-    c.field("saled", &saleddrag::saled);
+    BURGER_FIELD(c, saled2);
+    BURGER_FIELD(c, cucumber2);
+    BURGER_FIELD(c, onion2);
+    BURGER_FIELD(c, tomato2);
+    BURGER_FIELD(c, pointer2);
+    BURGER_FIELD(c, grid2);
+    BURGER_FIELD(c, saled);
     describeFamily(c);
 }
 
 tomatodrag::tomatodrag() : DropAndReturnItem(tomatodragRules) {}
 
 void tomatodrag::describe(ClassBuilder<tomatodrag>& c) {
-    c.field("saled2", &tomatodrag::saled2);
-    c.field("cucumber2", &tomatodrag::cucumber2);
-    c.field("onion2", &tomatodrag::onion2);
-    c.field("tomato2", &tomatodrag::tomato2);
-    c.field("pointer2", &tomatodrag::pointer2);
-    c.field("tomato", &tomatodrag::tomato);
-    c.field("grid2", &tomatodrag::grid2);
+    BURGER_FIELD(c, saled2);
+    BURGER_FIELD(c, cucumber2);
+    BURGER_FIELD(c, onion2);
+    BURGER_FIELD(c, tomato2);
+    BURGER_FIELD(c, pointer2);
+    BURGER_FIELD(c, tomato);
+    BURGER_FIELD(c, grid2);
     describeFamily(c);
 }
 

@@ -25,52 +25,52 @@ const DragRules juice2dragRules{.depth = 700, .target = "juicecollider", .return
 drag::drag() : DropAndReturnItem(dragRules) {}
 
 void drag::describe(ClassBuilder<drag>& c) {
-    c.field("cane", &drag::cane);
-    c.field("grid2", &drag::grid2);
-    c.field("cane2", &drag::cane2);
-    c.field("juice3", &drag::juice3);
-    c.field("juice4", &drag::juice4);
-    c.field("drinkshadow", &drag::drinkshadow);
-    c.field("camerabutton", &drag::camerabutton);
+    BURGER_FIELD(c, cane);
+    BURGER_FIELD(c, grid2);
+    BURGER_FIELD(c, cane2);
+    BURGER_FIELD(c, juice3);
+    BURGER_FIELD(c, juice4);
+    BURGER_FIELD(c, drinkshadow);
+    BURGER_FIELD(c, camerabutton);
     describeFamily(c);
 }
 
 colddrinkdrag::colddrinkdrag() : DropAndReturnItem(colddrinkdragRules) {}
 
 void colddrinkdrag::describe(ClassBuilder<colddrinkdrag>& c) {
-    c.field("cane2", &colddrinkdrag::cane2);
-    c.field("drinkshadow", &colddrinkdrag::drinkshadow);
-    c.field("juice3", &colddrinkdrag::juice3);
-    c.field("juice4", &colddrinkdrag::juice4);
-    c.field("camerabutton", &colddrinkdrag::camerabutton);
-    c.field("grid2", &colddrinkdrag::grid2);
-    c.field("colddrink", &colddrinkdrag::colddrink);
+    BURGER_FIELD(c, cane2);
+    BURGER_FIELD(c, drinkshadow);
+    BURGER_FIELD(c, juice3);
+    BURGER_FIELD(c, juice4);
+    BURGER_FIELD(c, camerabutton);
+    BURGER_FIELD(c, grid2);
+    BURGER_FIELD(c, colddrink);
     describeFamily(c);
 }
 
 juicedrag::juicedrag() : DropAndReturnItem(juicedragRules) {}
 
 void juicedrag::describe(ClassBuilder<juicedrag>& c) {
-    c.field("cane2", &juicedrag::cane2);
-    c.field("juice3", &juicedrag::juice3);
-    c.field("juice4", &juicedrag::juice4);
-    c.field("drinkshadow", &juicedrag::drinkshadow);
-    c.field("camerabutton", &juicedrag::camerabutton);
-    c.field("grid2", &juicedrag::grid2);
-    c.field("juice", &juicedrag::juice);
+    BURGER_FIELD(c, cane2);
+    BURGER_FIELD(c, juice3);
+    BURGER_FIELD(c, juice4);
+    BURGER_FIELD(c, drinkshadow);
+    BURGER_FIELD(c, camerabutton);
+    BURGER_FIELD(c, grid2);
+    BURGER_FIELD(c, juice);
     describeFamily(c);
 }
 
 juice2drag::juice2drag() : DropAndReturnItem(juice2dragRules) {}
 
 void juice2drag::describe(ClassBuilder<juice2drag>& c) {
-    c.field("cane2", &juice2drag::cane2);
-    c.field("juice3", &juice2drag::juice3);
-    c.field("juice4", &juice2drag::juice4);
-    c.field("drinkshadow", &juice2drag::drinkshadow);
-    c.field("camerabutton", &juice2drag::camerabutton);
-    c.field("grid2", &juice2drag::grid2);
-    c.field("juice2", &juice2drag::juice2);
+    BURGER_FIELD(c, cane2);
+    BURGER_FIELD(c, juice3);
+    BURGER_FIELD(c, juice4);
+    BURGER_FIELD(c, drinkshadow);
+    BURGER_FIELD(c, camerabutton);
+    BURGER_FIELD(c, grid2);
+    BURGER_FIELD(c, juice2);
     describeFamily(c);
 }
 

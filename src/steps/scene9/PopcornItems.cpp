@@ -27,52 +27,52 @@ const DragRules popcorn4dragRules{.depth = 700, .target = "juicecollider", .retu
 popcorn1drag::popcorn1drag() : DropAndReturnItem(popcorn1dragRules) {}
 
 void popcorn1drag::describe(ClassBuilder<popcorn1drag>& c) {
-    c.field("popcorn5", &popcorn1drag::popcorn5);
-    c.field("popcorn6", &popcorn1drag::popcorn6);
-    c.field("popcorn7", &popcorn1drag::popcorn7);
-    c.field("popcorn2shadow", &popcorn1drag::popcorn2shadow);
-    c.field("camerabutton", &popcorn1drag::camerabutton);
-    c.field("grid4", &popcorn1drag::grid4);
-    c.field("popcorn1", &popcorn1drag::popcorn1);
+    BURGER_FIELD(c, popcorn5);
+    BURGER_FIELD(c, popcorn6);
+    BURGER_FIELD(c, popcorn7);
+    BURGER_FIELD(c, popcorn2shadow);
+    BURGER_FIELD(c, camerabutton);
+    BURGER_FIELD(c, grid4);
+    BURGER_FIELD(c, popcorn1);
     describeFamily(c);
 }
 
 popcorn2drag::popcorn2drag() : DropAndReturnItem(popcorn2dragRules) {}
 
 void popcorn2drag::describe(ClassBuilder<popcorn2drag>& c) {
-    c.field("popcorn5", &popcorn2drag::popcorn5);
-    c.field("popcorn6", &popcorn2drag::popcorn6);
-    c.field("popcorn7", &popcorn2drag::popcorn7);
-    c.field("popcorn2shadow", &popcorn2drag::popcorn2shadow);
-    c.field("camerabutton", &popcorn2drag::camerabutton);
-    c.field("grid4", &popcorn2drag::grid4);
-    c.field("popcorn2", &popcorn2drag::popcorn2);
+    BURGER_FIELD(c, popcorn5);
+    BURGER_FIELD(c, popcorn6);
+    BURGER_FIELD(c, popcorn7);
+    BURGER_FIELD(c, popcorn2shadow);
+    BURGER_FIELD(c, camerabutton);
+    BURGER_FIELD(c, grid4);
+    BURGER_FIELD(c, popcorn2);
     describeFamily(c);
 }
 
 popcorn3drag::popcorn3drag() : DropAndReturnItem(popcorn3dragRules) {}
 
 void popcorn3drag::describe(ClassBuilder<popcorn3drag>& c) {
-    c.field("popcorn5", &popcorn3drag::popcorn5);
-    c.field("popcorn6", &popcorn3drag::popcorn6);
-    c.field("popcorn7", &popcorn3drag::popcorn7);
-    c.field("popcorn2shadow", &popcorn3drag::popcorn2shadow);
-    c.field("camerabutton", &popcorn3drag::camerabutton);
-    c.field("grid4", &popcorn3drag::grid4);
-    c.field("popcorn3", &popcorn3drag::popcorn3);
+    BURGER_FIELD(c, popcorn5);
+    BURGER_FIELD(c, popcorn6);
+    BURGER_FIELD(c, popcorn7);
+    BURGER_FIELD(c, popcorn2shadow);
+    BURGER_FIELD(c, camerabutton);
+    BURGER_FIELD(c, grid4);
+    BURGER_FIELD(c, popcorn3);
     describeFamily(c);
 }
 
 popcorn4drag::popcorn4drag() : DropAndReturnItem(popcorn4dragRules) {}
 
 void popcorn4drag::describe(ClassBuilder<popcorn4drag>& c) {
-    c.field("popcorn5", &popcorn4drag::popcorn5);
-    c.field("popcorn6", &popcorn4drag::popcorn6);
-    c.field("popcorn7", &popcorn4drag::popcorn7);
-    c.field("popcorn2shadow", &popcorn4drag::popcorn2shadow);
-    c.field("camerabutton", &popcorn4drag::camerabutton);
-    c.field("grid4", &popcorn4drag::grid4);
-    c.field("popcorn4", &popcorn4drag::popcorn4);
+    BURGER_FIELD(c, popcorn5);
+    BURGER_FIELD(c, popcorn6);
+    BURGER_FIELD(c, popcorn7);
+    BURGER_FIELD(c, popcorn2shadow);
+    BURGER_FIELD(c, camerabutton);
+    BURGER_FIELD(c, grid4);
+    BURGER_FIELD(c, popcorn4);
     describeFamily(c);
 }
 
