@@ -21,6 +21,7 @@ struct Row {
     int code;
     bool ad;
 };
+void PrintTo(const Row& row, std::ostream* os) { *os << row.item << " in " << row.scene; }
 
 const Row rows[] = {
     {"assembly", "chees1", "platesh", "chees3", {"chees4", "chees55", "chees66"}, "chees2drag.cheesactive", 2, false},

@@ -11,6 +11,12 @@ void run(ParticleSystem& p, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) p.advance(1.0 / 60);
 }
 
+struct OneShotCase {
+    const char* name;
+    ParticleSettings settings;
+};
+void PrintTo(const OneShotCase& c, std::ostream* os) { *os << c.name; }
+
 // Emits for 0.2 s; every particle lives 0.3 to 0.5 s.
 ParticleSettings oneShot(int burst, float rate) {
     ParticleSettings s;
@@ -22,13 +28,13 @@ ParticleSettings oneShot(int burst, float rate) {
     return s;
 }
 
-} // namespace
+class OneShot : public ::testing::TestWithParam<OneShotCase> {};
 
-class OneShot : public ::testing::TestWithParam<ParticleSettings> {};
+} // namespace
 
 TEST_P(OneShot, PlaysUntilItsLastParticleIsGoneThenStopsByItself) {
     SceneObject owner("puff", 0);
-    ParticleSystem puff(owner, GetParam(), false);
+    ParticleSystem puff(owner, GetParam().settings, false);
     EXPECT_FALSE(puff.isPlaying());
     puff.play();
     EXPECT_TRUE(puff.isPlaying());
@@ -46,10 +52,9 @@ TEST_P(OneShot, PlaysUntilItsLastParticleIsGoneThenStopsByItself) {
     EXPECT_TRUE(puff.isPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Particles, OneShot, ::testing::Values(oneShot(12, 0), oneShot(0, 60)),
-                         [](const ::testing::TestParamInfo<ParticleSettings>& p) {
-                             return std::string(p.param.burst > 0 ? "Burst" : "Stream");
-                         });
+INSTANTIATE_TEST_SUITE_P(Particles, OneShot, 
+                         ::testing::Values(OneShotCase{"Burst", oneShot(12, 0)}, OneShotCase{"Stream", oneShot(0, 60)}),
+                         [](const ::testing::TestParamInfo<OneShotCase>& p) { return std::string(p.param.name); });
 
 TEST(Particles, StopEndsPlayingAtOnceAndEmitsNoMore) {
     SceneObject owner("stream", 0);
