@@ -2,12 +2,15 @@
 buttons, hint pointers, lock marks, sounds) written one way."""
 
 import math
+import os
 
 
 BACKGROUND = [1543, 720]  # a little taller than the safe area: 4:3 tablets show no bars
 
-# The note every step scene carries: its layout is not to be edited in the file.
-STEP_ABOUT = "Written by tools/make_step_scenes.py: change the layout there."
+def step_about(module_file):
+    """The note every step scene carries: the module that writes it, where its layout is changed."""
+    here = os.path.relpath(os.path.abspath(module_file), os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    return "Written by " + here + " (python3 tools/make_step_scenes.py): change the layout there."
 
 
 def image(sprite, w, h=None, **more):

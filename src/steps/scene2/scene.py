@@ -2,7 +2,7 @@
 to their marked places on the counter.
 
 Written into assets/scenes/scene 2.json by tools/make_step_scenes.py."""
-from scenekit import STEP_ABOUT, background, hand, item, lock, next_button, picture, scene, sound
+from scenekit import background, hand, item, lock, next_button, picture, scene, sound, step_about
 
 NAME = "scene 2"
 
@@ -84,4 +84,4 @@ def build():
         next_button("flourpointer.onclick"),
         sound("fridgeaudio", "click"), sound("nextaudio", "next"),
     ]
-    return scene("#f6e7cf", objects, STEP_ABOUT)
+    return scene("#f6e7cf", objects, step_about(__file__))

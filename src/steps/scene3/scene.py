@@ -1,7 +1,7 @@
 """The mixing step: the ingredients go into the bowl one after the other and are stirred.
 
 Written into assets/scenes/scene 3.json by tools/make_step_scenes.py."""
-from scenekit import STEP_ABOUT, background, hand, item, lock, picture, pulse, scene, step_buttons
+from scenekit import background, hand, item, lock, picture, pulse, scene, step_about, step_buttons
 
 NAME = "scene 3"
 
@@ -97,4 +97,4 @@ def build():
         ]},
         *step_buttons("jugdrag.onclick2", "jugdrag.onclick3"),
     ]
-    return scene("#f6e7cf", objects, STEP_ABOUT)
+    return scene("#f6e7cf", objects, step_about(__file__))

@@ -2,7 +2,7 @@
 bakes it.
 
 Written into assets/scenes/scene 4.json by tools/make_step_scenes.py."""
-from scenekit import STEP_ABOUT, background, button, hand, image, item, lock, picture, pulse, scene, step_buttons
+from scenekit import background, button, hand, image, item, lock, picture, pulse, scene, step_about, step_buttons
 
 NAME = "scene 4"
 
@@ -72,4 +72,4 @@ def build():
         hand("powerbottonpointer", *power),
         *step_buttons("potlidclose.onclick7", "potlidclose.onclick8"),
     ]
-    return scene("#f2e2c8", objects, STEP_ABOUT)
+    return scene("#f2e2c8", objects, step_about(__file__))

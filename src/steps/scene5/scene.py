@@ -1,7 +1,7 @@
 """The slicing step: the knife cuts the baked bun in two.
 
 Written into assets/scenes/scene5.json by tools/make_step_scenes.py."""
-from scenekit import STEP_ABOUT, background, item, picture, scene, step_buttons
+from scenekit import background, item, picture, scene, step_about, step_buttons
 
 NAME = "scene5"
 
@@ -22,4 +22,4 @@ def build():
                                   "rotation": [[0, 0], [0.5, -8], [1.0, 0]]}]}),
         *step_buttons("knifedrag.onclick", "knifedrag.onclick2"),
     ]
-    return scene("#f0dcc0", objects, STEP_ABOUT)
+    return scene("#f0dcc0", objects, step_about(__file__))
