@@ -9,7 +9,8 @@ namespace burger {
 // The only state that outlives a scene: the route flags by which a step asks the
 // loading router for the next or the previous step, and the order selections that record
 // the player's choices. Listed here by qualified name ("jugdrag.scene3changetoscene4")
-// for scripts and tests.
+// for scripts and tests. The route flags are the loading router's, from routeTable(), in
+// the order it tests them.
 struct RouteFlagEntry {
     const char* name;
     bool* value;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "flow/RouteTable.hpp"
 #include "platform/ControllerRegistry.hpp"
 
 namespace burger {
 
 // The loading screen between steps: shows a bar filling and, 2 s after the scene opens,
 // loads the step that the route flags ask for, clearing the flag it obeys. With no flag
-// set it opens the first step.
+// set it opens the first step. Its ways out, and the order it tests the flags in, are
+// routeTable()'s.
 class loading : public Controller {
 public:
     Image* Bar = nullptr;
@@ -15,17 +17,6 @@ public:
 
     void update() override;
     void Loadingbar();
-
-    // One way out of the loading screen: the operation that takes it, the scene it
-    // opens and the flag it obeys (none for the first step's default).
-    struct Route {
-        const char* operation;
-        const char* scene;
-        bool* flag;
-    };
-    // In declaration order of the operations, which is also the order the flags are
-    // tested in, after the default.
-    static const std::vector<Route>& routes();
 
 private:
     void follow(const Route& route);
