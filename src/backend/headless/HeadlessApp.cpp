@@ -2,6 +2,7 @@
 
 #include "backend/headless/PlayRunner.hpp"
 #include "backend/headless/Recorder.hpp"
+#include "backend/Trace.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 
@@ -53,6 +54,9 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
             throw GameError(options.script + ": starting scene '" + options.launch.scene + "': " + e.what());
         }
         runner.run(*script);
+        if (options.trace) {
+            writeTraceEnd(trace, engine);
+        }
     } catch (const ExpectationFailed& e) {
         std::cerr << e.what() << '\n';
         result = ExpectationFailedExit;

@@ -1,5 +1,7 @@
 #include "backend/headless/Recorder.hpp"
 
+#include "backend/Trace.hpp"
+
 namespace burger {
 
 namespace {
@@ -22,10 +24,7 @@ void Recorder::write(const char* event, nlohmann::json details) {
         return;
     }
     const Clock now = clock_ ? clock_() : Clock{0, 0};
-    details["event"] = event;
-    details["time"] = now.time;
-    details["frame"] = now.frame;
-    *trace_ << details.dump() << '\n';
+    writeTraceLine(*trace_, event, std::move(details), now.time, now.frame);
 }
 
 void Recorder::sceneLoaded(const std::string& scene) { write("scene", {{"scene", scene}}); }

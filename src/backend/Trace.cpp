@@ -1,0 +1,30 @@
+#include "backend/Trace.hpp"
+
+#include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
+
+namespace burger {
+
+void writeTraceLine(std::ostream& out, const char* event, nlohmann::json details, double time, long long frame) {
+    details["event"] = event;
+    details["time"] = time;
+    details["frame"] = frame;
+    out << details.dump() << '\n';
+}
+
+nlohmann::json sceneState(const Scene& scene) {
+    nlohmann::json fills = nlohmann::json::object();
+    for (const auto& object : scene.objects()) {
+        const Image* image = object->image();
+        if (image && image->fillAmount() < 1.0f && !fills.contains(object->name())) {
+            fills[object->name()] = image->fillAmount();
+        }
+    }
+    return {{"scene", scene.name()}, {"fills", std::move(fills)}};
+}
+
+void writeTraceEnd(std::ostream& out, const Engine& engine) {
+    writeTraceLine(out, "end", sceneState(engine.scene()), engine.now(), engine.frameNumber());
+}
+
+} // namespace burger
