@@ -3,8 +3,8 @@
 namespace burger {
 
 void loading::describe(ClassBuilder<loading>& c) {
-    c.field("Bar", &loading::Bar);
-    c.operation("Loadingbar", &loading::Loadingbar);
+    BURGER_FIELD(c, Bar);
+    BURGER_OPERATION(c, Loadingbar);
     for (const Route& route : routeTable()) {
         c.operation(route.operation, [&route](loading& self) { self.follow(route); });
     }
