@@ -7,6 +7,7 @@ import os
 
 BACKGROUND = [1543, 720]  # a little taller than the safe area: 4:3 tablets show no bars
 
+
 def step_about(module_file):
     """The note every step scene carries: the module that writes it, where its layout is changed."""
     here = os.path.relpath(os.path.abspath(module_file), os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
