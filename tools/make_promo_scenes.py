@@ -9,13 +9,11 @@ writes DIR/scenes/scene 1.json and DIR/scenes/more game scene.json, DIR being as
 button is the picture of the game its link-table entry opens (assets/data/links.json), so
 buttons that open the same game look the same. Change the layout here, not in the files.
 """
-import argparse
 import json
 import os
 
-from scenekit import BACKGROUND, button, image, pulse
+from scenekit import BACKGROUND, ROOT, button, image, pulse, scenes_folder, write_scene
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LINKS = json.load(open(os.path.join(ROOT, "assets", "data", "links.json")))
 
 COLUMNS, ROWS = 5, 4
@@ -129,15 +127,9 @@ def promo_scene():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "assets"),
-                        help="write DIR/scenes/*.json (assets/)")
-    out_dir = os.path.join(parser.parse_args().out, "scenes")
-    os.makedirs(out_dir, exist_ok=True)
+    folder = scenes_folder(__doc__)
     for name, scene in (("scene 1", menu_scene()), ("more game scene", promo_scene())):
-        with open(os.path.join(out_dir, name + ".json"), "w") as out:
-            json.dump(scene, out, indent=1)
-            out.write("\n")
+        write_scene(folder, name, scene)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,12 @@
 """Small helpers for the scene generators: the pieces every scene shares (pictures,
 buttons, hint pointers, lock marks, sounds) written one way."""
 
+import argparse
+import json
 import math
 import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 
 BACKGROUND = [1543, 720]  # a little taller than the safe area: 4:3 tablets show no bars
@@ -10,7 +14,7 @@ BACKGROUND = [1543, 720]  # a little taller than the safe area: 4:3 tablets show
 
 def step_about(module_file):
     """The note every step scene carries: the module that writes it, where its layout is changed."""
-    here = os.path.relpath(os.path.abspath(module_file), os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    here = os.path.relpath(os.path.abspath(module_file), ROOT)
     return "Written by " + here + " (python3 tools/make_step_scenes.py): change the layout there."
 
 
@@ -100,3 +104,19 @@ def item(name, sprite, x, y, w, h, cls, fields, collider=None, **more):
 
 def scene(background_colour, objects, about):
     return {"about": about, "camera": {"background": background_colour}, "objects": objects}
+
+
+def scenes_folder(description):
+    """The folder a scene generator writes into: DIR/scenes with --out DIR, else assets/scenes."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "assets"),
+                        help="write DIR/scenes/*.json (assets/)")
+    folder = os.path.join(parser.parse_args().out, "scenes")
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def write_scene(folder, name, scene):
+    with open(os.path.join(folder, name + ".json"), "w") as out:
+        json.dump(scene, out, indent=1)
+        out.write("\n")
