@@ -7,6 +7,8 @@
 #include "platform/SceneCheck.hpp"
 #include "platform/SoundSynth.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,6 +29,7 @@ const char* usage = R"(Burger Kitchen, a burger-cooking game for small children.
 
 Play in a window:
   burger [--scene NAME] [--platform android|desktop] [--size WxH] [--fullscreen] [--frames N]
+         [--trace FILE]
 
 Play a script with no window:
   burger --headless [--fps N] [--scene NAME] [--platform android|desktop] [--size WxH]
@@ -43,10 +46,14 @@ Options:
   --platform P      what the game is told it runs on (default: what it was built for)
   --size WxH        window size, or picture size when headless (default 960x640)
   --fullscreen      start full screen (F11 toggles; Escape is the back key)
-  --frames N        quit after N frames (window only)
+  --frames N        window: quit after N game steps (the window plays steps of 1/60 s
+                    whatever the screen's rate, as headless plays frames at 60 a second)
   --fps N           headless frame rate (default 60)
-  --trace FILE      headless: one JSON line per scene load, ad request, opened address,
-                    sound, log line, resolution request and quit
+  --trace FILE      one JSON line per event, and at the end one "end" line: the frame,
+                    the game time, the scene and the fill of every less than full image.
+                    Headless, the events are scene loads, ad requests, opened addresses,
+                    sounds, log lines, resolution requests and quit; in a window, scene
+                    loads only
   --shots DIR       headless: where `screenshot NAME` writes NAME.png (without it,
                     screenshots are skipped)
   --script FILE     headless: the play script to run
@@ -84,6 +91,27 @@ std::pair<int, int> size(const std::string& text) {
     bad("--size takes WxH, e.g. 1920x1080; found '" + text + "'");
 }
 
+// The whole text must be the number: "12x" and "1e3" are refused, not read as 12 and 1.
+long long wholeAbove0(const std::string& option, const std::string& text) {
+    long long n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    if (error != std::errc() || stop != end || n <= 0) {
+        bad(option + " takes a whole number above 0; found '" + text + "'");
+    }
+    return n;
+}
+
+double numberAbove0(const std::string& option, const std::string& text) {
+    double n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    if (error != std::errc() || stop != end || !std::isfinite(n) || n <= 0) {
+        bad(option + " takes a number above 0; found '" + text + "'");
+    }
+    return n;
+}
+
 Arguments parse(int argc, char** argv) {
     Arguments a;
     const char* env = std::getenv("BURGER_ASSETS");
@@ -114,11 +142,9 @@ Arguments parse(int argc, char** argv) {
             platform = p == "android" ? burger::Platform::Android : burger::Platform::Desktop;
         } else if (arg == "--size") wh = size(value());
         else if (arg == "--fullscreen") a.window.fullscreen = true;
-        else if (arg == "--frames") a.window.frames = std::stoll(value());
-        else if (arg == "--fps") {
-            a.play.fps = std::stod(value());
-            if (a.play.fps <= 0) bad("--fps must be above 0");
-        } else if (arg == "--trace") a.play.trace = value();
+        else if (arg == "--frames") a.window.frames = wholeAbove0(arg, value());
+        else if (arg == "--fps") a.play.fps = numberAbove0(arg, value());
+        else if (arg == "--trace") a.window.trace = a.play.trace = value();
         else if (arg == "--shots") a.play.shots = value();
         else if (arg == "--script") a.play.script = value();
         else if (arg == "--assets") assets = value();

@@ -4,8 +4,10 @@
 #include "backend/sdl/SdlAudio.hpp"
 #include "backend/sdl/SdlDevice.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
+#include "backend/Trace.hpp"
 #include "platform/AdService.hpp"
 #include "platform/Engine.hpp"
+#include "platform/FixedStep.hpp"
 #include "platform/GameError.hpp"
 #include "platform/SceneDrawer.hpp"
 #include "platform/Scene.hpp"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -57,6 +60,13 @@ public:
             assets_.addSceneFolder(folder);
         }
         assets_.setReader(readThroughSdl);
+        if (options_.trace) {
+            trace_.open(*options_.trace);
+            if (!trace_) {
+                std::fprintf(stderr, "burger: %s: cannot write the trace\n", options_.trace->c_str());
+                return 2;
+            }
+        }
         if (const std::string folder = ArtCache::userFolder(); !folder.empty()) {
             cache_ = std::make_unique<ArtCache>(folder);
         }
@@ -80,8 +90,16 @@ public:
             std::fprintf(stderr, "burger: scene '%s' refused, staying where the game is:\n%s\n", scene.c_str(),
                          error.c_str());
         };
+        if (trace_.is_open()) {
+            engine_->onSceneLoaded = [this](const std::string& name) {
+                writeTraceLine(trace_, "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
+            };
+        }
         engine_->start(options_.launch.scene);
         loop();
+        if (trace_.is_open()) {
+            writeTraceEnd(trace_, *engine_);
+        }
         return 0;
     }
 
@@ -233,40 +251,49 @@ private:
         }
     }
 
+    // Whether presenting waits for the screen's refresh; where it does not, the loop
+    // paces itself.
+    bool presentWaitsForVsync() const {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+
     void loop() {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        constexpr double frameTime = 1.0 / 60.0;
-        Uint64 last = SDL_GetPerformanceCounter();
-        long long presented = 0;
-        while (!device_->quitRequested()) {
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const double ticksPerSecond = static_cast<double>(frequency);
+        const bool capped = !presentWaitsForVsync();
+        // Whole steps of 1/60 s, as the headless runner plays, whatever the screen's rate.
+        FixedStep steps(frequency);
+        bool done = false;
+        while (!done && !device_->quitRequested()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 handle(e);
             }
+            steps.setFrozen(paused_);
             if (paused_) {
                 // In the background: no drawing, and game time stands still.
                 SDL_WaitEventTimeout(nullptr, 100);
-                last = SDL_GetPerformanceCounter();
                 continue;
             }
             const Uint64 begin = SDL_GetPerformanceCounter();
-            const double dt = std::min(static_cast<double>(begin - last) / frequency, 0.1);
-            last = begin;
-
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
             engine_->camera().setViewport(ow, oh);
-            engine_->frame(dt);
+            for (int n = steps.advance(begin); n > 0 && !done && !device_->quitRequested(); --n) {
+                engine_->frame(steps.stepSeconds());
+                done = options_.frames > 0 && engine_->frameNumber() >= options_.frames;
+            }
+            // Drawn even when no step ran: a screen faster than the steps still shows every frame.
             drawScene(engine_->scene(), engine_->camera(), *renderer_);
             SDL_RenderPresent(sdlRenderer_);
 
-            if (options_.frames > 0 && ++presented >= options_.frames) {
-                break;
-            }
-            // Vsync paces most screens; where it does not hold, cap at 60 frames a second.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency;
-            if (spent < frameTime) {
-                SDL_Delay(static_cast<Uint32>((frameTime - spent) * 1000.0));
+            if (capped && !done) {
+                // Where vsync does not pace the frames, at most 60 a second.
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / ticksPerSecond;
+                if (spent < 1.0 / 60.0) {
+                    SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+                }
             }
         }
     }
@@ -283,6 +310,7 @@ private:
     std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Engine> engine_;
+    std::ofstream trace_;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
     bool paused_ = false;
