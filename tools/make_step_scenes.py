@@ -23,9 +23,9 @@ from scenekit import ROOT, scenes_folder, write_scene  # noqa: E402
 def step_modules():
     for path in sorted(glob.glob(os.path.join(ROOT, "src", "steps", "*", "scene.py"))):
         step = os.path.basename(os.path.dirname(path))
-        spec = importlib.util.spec_from_file_location(step + "_scene", path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location(step + "_scene", path)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         yield os.path.relpath(path, ROOT), module
 
 
