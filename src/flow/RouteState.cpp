@@ -10,19 +10,6 @@
 
 namespace burger {
 
-const std::vector<RouteFlagEntry>& routeFlags() {
-    static const std::vector<RouteFlagEntry> flags = [] {
-        std::vector<RouteFlagEntry> out;
-        for (const Route& route : routeTable()) {
-            if (route.flag) {
-                out.push_back({route.flagName, route.flag});
-            }
-        }
-        return out;
-    }();
-    return flags;
-}
-
 const std::vector<OrderSelectionEntry>& orderSelections() {
     static const std::vector<OrderSelectionEntry> selections{
         {"meetdrag.meetactive", &meetdrag::meetactive},
@@ -36,9 +23,9 @@ const std::vector<OrderSelectionEntry>& orderSelections() {
 }
 
 bool* findRouteFlag(std::string_view qualifiedName) {
-    for (const RouteFlagEntry& e : routeFlags()) {
-        if (qualifiedName == e.name) {
-            return e.value;
+    for (const Route& route : routeTable()) {
+        if (route.flag && qualifiedName == route.flagName) {
+            return route.flag;
         }
     }
     return nullptr;
@@ -54,8 +41,10 @@ std::int32_t* findOrderSelection(std::string_view qualifiedName) {
 }
 
 void resetRouteState() {
-    for (const RouteFlagEntry& e : routeFlags()) {
-        *e.value = false;
+    for (const Route& route : routeTable()) {
+        if (route.flag) {
+            *route.flag = false;
+        }
     }
     for (const OrderSelectionEntry& e : orderSelections()) {
         *e.value = 0;

@@ -9,18 +9,12 @@ namespace burger {
 // The only state that outlives a scene: the route flags by which a step asks the
 // loading router for the next or the previous step, and the order selections that record
 // the player's choices. Listed here by qualified name ("jugdrag.scene3changetoscene4")
-// for scripts and tests. The route flags are the loading router's, from routeTable(), in
-// the order it tests them.
-struct RouteFlagEntry {
-    const char* name;
-    bool* value;
-};
+// for scripts and tests. The route flags are those of the loading router's routeTable().
 struct OrderSelectionEntry {
     const char* name;
     std::int32_t* value;
 };
 
-const std::vector<RouteFlagEntry>& routeFlags();
 const std::vector<OrderSelectionEntry>& orderSelections();
 bool* findRouteFlag(std::string_view qualifiedName);
 std::int32_t* findOrderSelection(std::string_view qualifiedName);
