@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #ifndef BURGER_ASSET_DIR
@@ -92,22 +93,14 @@ std::pair<int, int> size(const std::string& text) {
 }
 
 // The whole text must be the number: "12x" and "1e3" are refused, not read as 12 and 1.
-long long wholeAbove0(const std::string& option, const std::string& text) {
-    long long n = 0;
+template <class Number>
+Number above0(const std::string& option, const std::string& text) {
+    Number n = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, n);
-    if (error != std::errc() || stop != end || n <= 0) {
-        bad(option + " takes a whole number above 0; found '" + text + "'");
-    }
-    return n;
-}
-
-double numberAbove0(const std::string& option, const std::string& text) {
-    double n = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, n);
-    if (error != std::errc() || stop != end || !std::isfinite(n) || n <= 0) {
-        bad(option + " takes a number above 0; found '" + text + "'");
+    if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(n)) || n <= 0) {
+        const char* kind = std::is_integral_v<Number> ? "a whole number" : "a number";
+        bad(option + " takes " + kind + " above 0; found '" + text + "'");
     }
     return n;
 }
@@ -142,8 +135,8 @@ Arguments parse(int argc, char** argv) {
             platform = p == "android" ? burger::Platform::Android : burger::Platform::Desktop;
         } else if (arg == "--size") wh = size(value());
         else if (arg == "--fullscreen") a.window.fullscreen = true;
-        else if (arg == "--frames") a.window.frames = wholeAbove0(arg, value());
-        else if (arg == "--fps") a.play.fps = numberAbove0(arg, value());
+        else if (arg == "--frames") a.window.frames = above0<long long>(arg, value());
+        else if (arg == "--fps") a.play.fps = above0<double>(arg, value());
         else if (arg == "--trace") a.window.trace = a.play.trace = value();
         else if (arg == "--shots") a.play.shots = value();
         else if (arg == "--script") a.play.script = value();
