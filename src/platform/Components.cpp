@@ -69,4 +69,12 @@ void AudioSource::play() {
     output_.play(sound_, volume_);
 }
 
+void AudioSource::lookWhetherShown() {
+    const bool shown = owner_.activeInHierarchy();
+    if (shown && !wasShown_) {
+        play();
+    }
+    wasShown_ = shown;
+}
+
 } // namespace burger

@@ -94,12 +94,22 @@ public:
     void play();
     int plays() const { return plays_; }
 
+    // A source that plays each time its object comes into view (a sizzle with the lit
+    // power button, a cheer with the food on the plate): the scene's sounds of things
+    // that appear, with no controller to start them.
+    bool playsWhenShown() const { return playsWhenShown_; }
+    void setPlaysWhenShown(bool plays) { playsWhenShown_ = plays; }
+    // Plays if the object has come into view since the last look; the engine looks once a frame.
+    void lookWhetherShown();
+
 private:
     SceneObject& owner_;
     std::string sound_;
     float volume_;
     AudioOutput& output_;
     int plays_ = 0;
+    bool playsWhenShown_ = false;
+    bool wasShown_ = false;
 };
 
 } // namespace burger

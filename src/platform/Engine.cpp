@@ -27,6 +27,10 @@ void Engine::frame(double dt) {
     runUpdates();
     animate(dt);
     scene_->scheduler().runDue(services_.now);
+    // After everything that may show an object this frame, before the scene may go.
+    for (AudioSource* source : scene_->soundsWhenShown()) {
+        source->lookWhetherShown();
+    }
     applySceneChange();
     services_.now += dt;
     ++services_.frame;

@@ -18,9 +18,9 @@ class ControllerRegistry;
 class Device;
 class Scene;
 
-// The frame loop, the same for the window and for the headless runner:
-// input, contacts, start, update, animation, scheduled calls, scene change. Drawing is
-// the backend's, after the frame.
+// The frame loop, the same for the window and for the headless runner: input, contacts,
+// start, update, animation, scheduled calls, sounds of what came into view, scene change.
+// Drawing is the backend's, after the frame.
 class Engine {
 public:
     Engine(const Assets& assets, const ControllerRegistry& registry, Device& device, AudioOutput& audio, AdService& ads);

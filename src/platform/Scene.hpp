@@ -12,6 +12,7 @@
 
 namespace burger {
 
+class AudioSource;
 class Controller;
 
 // The running scene: its objects as a tree under an unnamed root, its controllers in
@@ -37,6 +38,10 @@ public:
     // The `index`-th controller of a class in scene order (0 is the first), or nullptr.
     Controller* findController(const std::string& className, int index = 0) const;
 
+    // The audio sources that play when their object comes into view, in scene order.
+    void addSoundWhenShown(AudioSource& source) { soundsWhenShown_.push_back(&source); }
+    const std::vector<AudioSource*>& soundsWhenShown() const { return soundsWhenShown_; }
+
     Scheduler& scheduler() { return scheduler_; }
     ContactTracker& contacts() { return contacts_; }
 
@@ -48,6 +53,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::unordered_map<std::string, SceneObject*> byName_;
     std::vector<Controller*> controllers_;
+    std::vector<AudioSource*> soundsWhenShown_;
     Scheduler scheduler_;
     ContactTracker contacts_;
 };

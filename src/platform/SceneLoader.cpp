@@ -282,9 +282,10 @@ private:
 
     void audio(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
         JsonFields f(json, at);
-        f.allow({"sound", "volume"});
+        f.allow({"sound", "volume", "whenShown"});
         o.sound = f.requiredString("sound");
         o.volume = f.number("volume", 1);
+        o.soundWhenShown = f.boolean("whenShown", false);
         const std::string path = assets_.soundPath(*o.sound);
         const auto text = assets_.read(path);
         if (!text) {
@@ -428,6 +429,10 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
         }
         if (o.sound) {
             object.setAudio(std::make_unique<AudioSource>(object, *o.sound, o.volume, services.audio));
+            if (o.soundWhenShown) {
+                object.audio()->setPlaysWhenShown(true);
+                scene->addSoundWhenShown(*object.audio());
+            }
         }
         for (const SceneDef::ControllerDef& c : o.controllers) {
             Controller& controller = object.addController(c.info->create());

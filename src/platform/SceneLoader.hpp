@@ -61,6 +61,7 @@ struct SceneDef {
         bool particlesPlaying = false;
         std::optional<std::string> sound;
         float volume = 1;
+        bool soundWhenShown = false;
         std::vector<ControllerDef> controllers;
     };
 
