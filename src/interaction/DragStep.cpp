@@ -15,7 +15,8 @@ std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Contr
         switch (step.action) {
         case DragStep::Action::Log:
         case DragStep::Action::Select:
-        case DragStep::Action::RewardedAd: break;
+        case DragStep::Action::RewardedVideo1:
+        case DragStep::Action::RewardedVideo2: break;
         case DragStep::Action::OwnImageOff:
             if (!owner.object().image()) {
                 throw GameError(where + "image: a step switches the item's own image off, and the object has none");
@@ -33,6 +34,10 @@ std::vector<BoundStep> bindSteps(const std::vector<DragStep>& steps, const Contr
             if (step.action == DragStep::Action::AnimatorOff && !b.object->animator()) {
                 throw GameError(where + "field '" + std::string(step.subject) + "': object '" + b.object->name() +
                                 "' has no animator to stop");
+            }
+            if (step.action == DragStep::Action::StopIfPlaying && !b.object->particles()) {
+                throw GameError(where + "field '" + std::string(step.subject) + "': object '" + b.object->name() +
+                                "' has no particle system to stop");
             }
         }
         }

@@ -13,7 +13,7 @@ class SceneObject;
 // One step a draggable item takes at a moment of its drag, naming the class's own field
 // it acts on ("front grid3", "hide pointer2"), so that a class's steps are a list of data.
 struct DragStep {
-    enum class Action { Show, Hide, Front, AnimatorOff, OwnImageOff, Log, Select, RewardedAd };
+    enum class Action { Show, Hide, Front, AnimatorOff, StopIfPlaying, OwnImageOff, Log, Select, RewardedVideo1, RewardedVideo2 };
     Action action;
     std::string_view subject;          // a field of the class, or a log line
     std::int32_t value = 0;            // for Select: the code written
@@ -24,6 +24,9 @@ constexpr DragStep show(std::string_view field) { return {DragStep::Action::Show
 constexpr DragStep hide(std::string_view field) { return {DragStep::Action::Hide, field}; }
 constexpr DragStep front(std::string_view field) { return {DragStep::Action::Front, field}; }
 constexpr DragStep animatorOff(std::string_view field) { return {DragStep::Action::AnimatorOff, field}; }
+// Stops the particle system of the named field if it is playing; the steps after it in
+// the same list run only when it was, so an effect's end can bring its own changes.
+constexpr DragStep stopIfPlaying(std::string_view field) { return {DragStep::Action::StopIfPlaying, field}; }
 // The item's own image off: it stays, and can still be dragged and touch things, unseen.
 constexpr DragStep ownImageOff() { return {DragStep::Action::OwnImageOff, {}}; }
 constexpr DragStep logLine(std::string_view line) { return {DragStep::Action::Log, line}; }
@@ -31,8 +34,9 @@ constexpr DragStep logLine(std::string_view line) { return {DragStep::Action::Lo
 constexpr DragStep choose(std::int32_t* selection, std::int32_t code) {
     return {DragStep::Action::Select, {}, code, selection};
 }
-// The ad of a choice placement: a rewarded video from the second network.
-constexpr DragStep rewardedAd() { return {DragStep::Action::RewardedAd, {}}; }
+// A rewarded video from the first or the second ad network.
+constexpr DragStep rewardedVideo1() { return {DragStep::Action::RewardedVideo1, {}}; }
+constexpr DragStep rewardedVideo2() { return {DragStep::Action::RewardedVideo2, {}}; }
 
 // A step with what it names found among one controller's bound fields.
 struct BoundStep {

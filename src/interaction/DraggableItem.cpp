@@ -95,10 +95,17 @@ void DraggableItem::runSteps(const std::vector<BoundStep>& steps) {
         case DragStep::Action::Hide: s.object->setActive(false); break;
         case DragStep::Action::Front: s.object->bringToFront(); break;
         case DragStep::Action::AnimatorOff: s.object->animator()->setEnabled(false); break;
+        case DragStep::Action::StopIfPlaying:
+            if (!s.object->particles()->isPlaying()) {
+                return;
+            }
+            s.object->particles()->stop();
+            break;
         case DragStep::Action::OwnImageOff: object().image()->setEnabled(false); break;
         case DragStep::Action::Log: device().log(std::string(s.text)); break;
         case DragStep::Action::Select: *s.selection = s.value; break;
-        case DragStep::Action::RewardedAd: ads().ShowRewardedVideo2(); break;
+        case DragStep::Action::RewardedVideo1: ads().ShowRewardedVideo1(); break;
+        case DragStep::Action::RewardedVideo2: ads().ShowRewardedVideo2(); break;
         }
     }
 }

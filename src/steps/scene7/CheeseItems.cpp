@@ -16,17 +16,17 @@ const DragRules chees1dragRules{.depth = 500, .target = "platesh", .reached = Dr
 const DragRules chees2dragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {front("grid3"), front("chees2")},
     .afterMove = {hide("pointer2"), front("pointer2")},
-    .onReach = {hide("chees3"), show("chees4"), front("chees4"), rewardedAd(), hide("chees55"), hide("chees66"), hide("lock1"), choose(&chees2drag::cheesactive, 1)}};
+    .onReach = {hide("chees3"), show("chees4"), front("chees4"), rewardedVideo2(), hide("chees55"), hide("chees66"), hide("lock1"), choose(&chees2drag::cheesactive, 1)}};
 
 const DragRules chees5dragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {front("grid3"), front("chees5")},
     .afterMove = {hide("pointer2")},
-    .onReach = {show("chees55"), hide("chees3"), hide("chees4"), front("chees55"), hide("chees66"), hide("lock1"), rewardedAd(), choose(&chees2drag::cheesactive, 3)}};
+    .onReach = {show("chees55"), hide("chees3"), hide("chees4"), front("chees55"), hide("chees66"), hide("lock1"), rewardedVideo2(), choose(&chees2drag::cheesactive, 3)}};
 
 const DragRules chees6dragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {front("grid3"), front("chees6")},
     .afterMove = {hide("pointer2")},
-    .onReach = {show("chees66"), hide("chees3"), hide("chees4"), front("chees66"), hide("chees55"), rewardedAd(), hide("lock1"), choose(&chees2drag::cheesactive, 4)}};
+    .onReach = {show("chees66"), hide("chees3"), hide("chees4"), front("chees66"), hide("chees55"), rewardedVideo2(), hide("lock1"), choose(&chees2drag::cheesactive, 4)}};
 
 } // namespace
 

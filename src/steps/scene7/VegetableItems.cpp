@@ -16,17 +16,17 @@ const DragRules cucumberdragRules{.depth = 500, .target = "platesh", .reached = 
 const DragRules oniondragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {logLine("gvu"), front("onion"), front("grid2")},
     .afterMove = {hide("pointer2"), front("pointer2")},
-    .onReach = {hide("saled2"), hide("cucumber2"), show("onion2"), hide("tomato2"), rewardedAd(), front("onion2"), choose(&cucumberdrag::vegetableactive, 2)}};
+    .onReach = {hide("saled2"), hide("cucumber2"), show("onion2"), hide("tomato2"), rewardedVideo2(), front("onion2"), choose(&cucumberdrag::vegetableactive, 2)}};
 
 const DragRules saleddragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {front("saled"), front("grid2")},
     .afterMove = {hide("pointer2"), front("pointer2")},
-    .onReach = {show("saled2"), hide("cucumber2"), hide("onion2"), hide("tomato2"), front("saled2"), rewardedAd(), choose(&cucumberdrag::vegetableactive, 3)}};
+    .onReach = {show("saled2"), hide("cucumber2"), hide("onion2"), hide("tomato2"), front("saled2"), rewardedVideo2(), choose(&cucumberdrag::vegetableactive, 3)}};
 
 const DragRules tomatodragRules{.depth = 500, .target = "platesh", .reached = DragRules::Reached::NotKept,
     .beforeMove = {front("tomato"), front("grid2")},
     .afterMove = {hide("pointer2"), front("pointer2")},
-    .onReach = {hide("saled2"), hide("cucumber2"), hide("onion2"), show("tomato2"), rewardedAd(), front("tomato2"), choose(&cucumberdrag::vegetableactive, 4)}};
+    .onReach = {hide("saled2"), hide("cucumber2"), hide("onion2"), show("tomato2"), rewardedVideo2(), front("tomato2"), choose(&cucumberdrag::vegetableactive, 4)}};
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace {
 
 const DragRules dragRules{.depth = 700, .target = "collider", .returnOnAnyContact = false, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid2"), front("cane")},
-    .onReach = {show("cane2"), hide("juice3"), hide("drinkshadow"), hide("juice4"), show("camerabutton"), rewardedAd()}};
+    .onReach = {show("cane2"), hide("juice3"), hide("drinkshadow"), hide("juice4"), show("camerabutton"), rewardedVideo2()}};
 
 const DragRules colddrinkdragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid2"), front("colddrink")},
@@ -14,11 +14,11 @@ const DragRules colddrinkdragRules{.depth = 700, .target = "juicecollider", .ret
 
 const DragRules juicedragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("juice"), front("grid2")},
-    .onReach = {show("juice3"), hide("cane2"), hide("juice4"), hide("drinkshadow"), show("camerabutton"), rewardedAd()}};
+    .onReach = {show("juice3"), hide("cane2"), hide("juice4"), hide("drinkshadow"), show("camerabutton"), rewardedVideo2()}};
 
 const DragRules juice2dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("juice2"), front("grid2")},
-    .onReach = {hide("juice3"), hide("cane2"), show("juice4"), hide("drinkshadow"), rewardedAd(), show("camerabutton")}};
+    .onReach = {hide("juice3"), hide("cane2"), show("juice4"), hide("drinkshadow"), rewardedVideo2(), show("camerabutton")}};
 
 } // namespace
 

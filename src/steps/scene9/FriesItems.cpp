@@ -10,15 +10,15 @@ const DragRules frieddragRules{.depth = 700, .target = "juicecollider", .returnO
 
 const DragRules fried2dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid3"), front("fried2")},
-    .onReach = {hide("fried5"), hide("fried6"), show("fried7"), hide("fried2shadow"), show("camerabutton"), rewardedAd()}};
+    .onReach = {hide("fried5"), hide("fried6"), show("fried7"), hide("fried2shadow"), show("camerabutton"), rewardedVideo2()}};
 
 const DragRules fried3dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid3"), front("fried3")},
-    .onReach = {show("fried5"), hide("fried6"), hide("fried7"), hide("fried2shadow"), show("camerabutton"), rewardedAd()}};
+    .onReach = {show("fried5"), hide("fried6"), hide("fried7"), hide("fried2shadow"), show("camerabutton"), rewardedVideo2()}};
 
 const DragRules fried4dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("fried4"), front("grid3")},
-    .onReach = {hide("fried5"), show("fried6"), hide("fried7"), hide("fried2shadow"), show("camerabutton"), rewardedAd()}};
+    .onReach = {hide("fried5"), show("fried6"), hide("fried7"), hide("fried2shadow"), show("camerabutton"), rewardedVideo2()}};
 
 } // namespace
 

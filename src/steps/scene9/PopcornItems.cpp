@@ -8,15 +8,15 @@ namespace {
 
 const DragRules popcorn1dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid4"), front("popcorn1")},
-    .onReach = {show("popcorn5"), hide("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), rewardedAd(), choose(&popcorn1drag::popcornactive, 1), show("camerabutton")}};
+    .onReach = {show("popcorn5"), hide("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), rewardedVideo2(), choose(&popcorn1drag::popcornactive, 1), show("camerabutton")}};
 
 const DragRules popcorn2dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid4"), front("popcorn2")},
-    .onReach = {hide("popcorn5"), show("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), show("camerabutton"), rewardedAd()}};
+    .onReach = {hide("popcorn5"), show("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), show("camerabutton"), rewardedVideo2()}};
 
 const DragRules popcorn3dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("popcorn3"), front("grid4")},
-    .onReach = {hide("popcorn5"), hide("popcorn6"), show("popcorn7"), hide("popcorn2shadow"), show("camerabutton"), rewardedAd()}};
+    .onReach = {hide("popcorn5"), hide("popcorn6"), show("popcorn7"), hide("popcorn2shadow"), show("camerabutton"), rewardedVideo2()}};
 
 const DragRules popcorn4dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid4"), front("popcorn4")},
