@@ -48,6 +48,19 @@ void Controller::require(const SceneObject* object, FieldKind kind, const char* 
     }
 }
 
+Controller& Controller::requireController(const SceneObject* object, std::string_view className,
+                                          const char* field) const {
+    if (object) {
+        for (const auto& c : object->controllers()) {
+            if (c->className() == className) {
+                return *c;
+            }
+        }
+    }
+    throw GameError(std::string("field '") + field + "': needs an object carrying a '" + std::string(className) +
+                    "' controller, and " + (object ? "'" + object->name() + "' carries none" : "it is not set"));
+}
+
 double Controller::time() const { return services_->now; }
 Device& Controller::device() const { return services_->device; }
 AdService& Controller::ads() const { return services_->ads; }

@@ -69,6 +69,9 @@ protected:
     // A scene error unless `object` carries what the class will use of it: an image to
     // switch off, an animator to stop. For `prepare`, so it is found before the scene shows.
     void require(const SceneObject* object, FieldKind kind, const char* field) const;
+    // The controller of class `className` that `object` carries, for a class that enables
+    // or disables it; a scene error, found in `prepare`, when it carries none.
+    Controller& requireController(const SceneObject* object, std::string_view className, const char* field) const;
 
     double time() const;
     Device& device() const;

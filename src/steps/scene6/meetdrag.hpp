@@ -1,15 +1,30 @@
 #pragma once
 
+#include "interaction/DraggableItem.hpp"
+#include "steps/StepChange.hpp"
+
 #include <cstdint>
 
 namespace burger {
 
-// The route flags and order selections owned by the frying step (meat): process-wide, they
-// outlive every scene; the loading router reads the flags, later steps the selections.
-class meetdrag {
+// The fried meat of the frying step, onto the plate; and the step's back button.
+class meetdrag : public StepChange<DraggableItem> {
 public:
-    static bool scene6changetoscene5;
-    static std::int32_t meetactive;
+    meetdrag();
+    static void describe(ClassBuilder<meetdrag>& c);
+
+    SceneObject* meet5 = nullptr;
+    ParticleSystem* particles = nullptr;
+    SceneObject *meetpointer = nullptr, *nextbotton = nullptr, *oilspread = nullptr;
+    AudioSource* backbuttonaudio = nullptr;
+    SceneObject* progressbar = nullptr;
+
+    static std::int32_t meetactive;   // the patty chosen: 1 meat, 2 chicken; read by the later steps
+    static bool scene6changetoscene5; // route flag: back to "scene5"
+
+    void onclick();
+    void onclick2();
+    void loadingsceneactive();
 };
 
 } // namespace burger
