@@ -125,6 +125,26 @@ TEST(SceneRefusal, TheSameSceneWithWhatItNeedsIsMade) {
     }
 }
 
+// The frying step's oil enables the raw items' controllers: objects that carry none are refused.
+TEST(SceneRefusal, AFieldObjectLackingTheControllerItsClassEnablesIsNamed) {
+    RefusalWorld w;
+    std::string json = sceneFor(w.registry, "meet1fry", withImage, "");
+    const std::string ownMeat = R"("meet1": "of_meet1")";
+    json.replace(json.find(ownMeat), ownMeat.size(), R"("meet1": "item")");
+    w.scene("broken", json);
+    try {
+        w.start("broken");
+        FAIL() << "the scene was made";
+    } catch (const GameError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("controller 'meet1fry': field 'chiken1': needs an object carrying a 'chikendrag' "
+                               "controller, and 'of_chiken1' carries none"),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("field 'meet1'"), std::string::npos) << "the raw meat carries its own: " << message;
+    }
+}
+
 TEST(SceneRefusal, EveryControllerOfTheSceneIsCheckedAndAllItsErrorsReported) {
     RefusalWorld w;
     w.scene("broken", R"({"objects": [
