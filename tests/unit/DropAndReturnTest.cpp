@@ -20,6 +20,7 @@ struct Row {
     const char* selection; // nullptr: the item records no choice
     int code;
     bool ad;
+    int side = 0; // the kind of side a side item records: a drink 1, popcorn 2, fries 3
 };
 void PrintTo(const Row& row, std::ostream* os) { *os << row.item << " in " << row.scene; }
 
@@ -32,18 +33,18 @@ const Row rows[] = {
     {"assembly", "onion", "platesh", "onion2", {"cucumber2", "saled2", "tomato2"}, "cucumberdrag.vegetableactive", 2, true},
     {"assembly", "saled", "platesh", "saled2", {"cucumber2", "onion2", "tomato2"}, "cucumberdrag.vegetableactive", 3, true},
     {"assembly", "tomato", "platesh", "tomato2", {"cucumber2", "onion2", "saled2"}, "cucumberdrag.vegetableactive", 4, true},
-    {"sides", "cane", "collider", "cane2", {"juice3", "juice4", "drinkshadow"}, nullptr, 0, true},
-    {"sides", "colddrink", "juicecollider", "drinkshadow", {"cane2", "juice3", "juice4"}, nullptr, 0, false},
-    {"sides", "juice", "juicecollider", "juice3", {"cane2", "juice4", "drinkshadow"}, nullptr, 0, true},
-    {"sides", "juice2", "juicecollider", "juice4", {"cane2", "juice3", "drinkshadow"}, nullptr, 0, true},
-    {"sides", "fried", "juicecollider", "fried2shadow", {"fried5", "fried6", "fried7"}, nullptr, 0, false},
-    {"sides", "fried2", "juicecollider", "fried7", {"fried5", "fried6", "fried2shadow"}, nullptr, 0, true},
-    {"sides", "fried3", "juicecollider", "fried5", {"fried6", "fried7", "fried2shadow"}, nullptr, 0, true},
-    {"sides", "fried4", "juicecollider", "fried6", {"fried5", "fried7", "fried2shadow"}, nullptr, 0, true},
-    {"sides", "popcorn1", "juicecollider", "popcorn5", {"popcorn6", "popcorn7", "popcorn2shadow"}, "popcorn1drag.popcornactive", 1, true},
-    {"sides", "popcorn2", "juicecollider", "popcorn6", {"popcorn5", "popcorn7", "popcorn2shadow"}, nullptr, 0, true},
-    {"sides", "popcorn3", "juicecollider", "popcorn7", {"popcorn5", "popcorn6", "popcorn2shadow"}, nullptr, 0, true},
-    {"sides", "popcorn4", "juicecollider", "popcorn2shadow", {"popcorn5", "popcorn6", "popcorn7"}, nullptr, 0, false},
+    {"sides", "cane", "collider", "cane2", {"juice3", "juice4", "drinkshadow"}, nullptr, 0, true, 1},
+    {"sides", "colddrink", "juicecollider", "drinkshadow", {"cane2", "juice3", "juice4"}, nullptr, 0, false, 1},
+    {"sides", "juice", "juicecollider", "juice3", {"cane2", "juice4", "drinkshadow"}, nullptr, 0, true, 1},
+    {"sides", "juice2", "juicecollider", "juice4", {"cane2", "juice3", "drinkshadow"}, nullptr, 0, true, 1},
+    {"sides", "fried", "juicecollider", "fried2shadow", {"fried5", "fried6", "fried7"}, nullptr, 0, false, 3},
+    {"sides", "fried2", "juicecollider", "fried7", {"fried5", "fried6", "fried2shadow"}, nullptr, 0, true, 3},
+    {"sides", "fried3", "juicecollider", "fried5", {"fried6", "fried7", "fried2shadow"}, nullptr, 0, true, 3},
+    {"sides", "fried4", "juicecollider", "fried6", {"fried5", "fried7", "fried2shadow"}, nullptr, 0, true, 3},
+    {"sides", "popcorn1", "juicecollider", "popcorn5", {"popcorn6", "popcorn7", "popcorn2shadow"}, "popcorn1drag.popcornactive", 1, true, 2},
+    {"sides", "popcorn2", "juicecollider", "popcorn6", {"popcorn5", "popcorn7", "popcorn2shadow"}, nullptr, 0, true, 2},
+    {"sides", "popcorn3", "juicecollider", "popcorn7", {"popcorn5", "popcorn6", "popcorn2shadow"}, nullptr, 0, true, 2},
+    {"sides", "popcorn4", "juicecollider", "popcorn2shadow", {"popcorn5", "popcorn6", "popcorn7"}, nullptr, 0, false, 2},
 };
 
 class DropAndReturn : public testing::TestWithParam<Row> {
@@ -78,7 +79,8 @@ TEST_P(DropAndReturn, PlacingShowsItsOwnPlacedObjectAndHidesTheOtherThree) {
     for (const char* other : row.others) EXPECT_FALSE(w.object(other).activeSelf()) << other;
     for (const OrderSelectionEntry& s : orderSelections()) {
         const bool written = row.selection && std::string(s.name) == row.selection;
-        EXPECT_EQ(*s.value, written ? row.code : 0) << s.name;
+        const bool side = std::string(s.name) == "drinkactive.friesselect";
+        EXPECT_EQ(*s.value, written ? row.code : side ? row.side : 0) << s.name;
     }
     EXPECT_EQ(w.recorder.ads(Recorder::Ad::Rewarded2), row.ad ? 1 : 0);
     EXPECT_TRUE(family.Particle->isPlaying());

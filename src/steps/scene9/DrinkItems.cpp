@@ -1,24 +1,29 @@
 #include "steps/scene9/DrinkItems.hpp"
 
+#include "steps/scene9/drinkactive.hpp"
+
 namespace burger {
 
 namespace {
 
+// Every side placement also records its kind in friesselect (a drink 1, popcorn 2, fries 3),
+// the last placement winning, so that the photo shows the side the child chose last.
+
 const DragRules dragRules{.depth = 700, .target = "collider", .returnOnAnyContact = false, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid2"), front("cane")},
-    .onReach = {show("cane2"), hide("juice3"), hide("drinkshadow"), hide("juice4"), show("camerabutton"), rewardedVideo2()}};
+    .onReach = {show("cane2"), hide("juice3"), hide("drinkshadow"), hide("juice4"), show("camerabutton"), rewardedVideo2(), choose(&drinkactive::friesselect, 1)}};
 
 const DragRules colddrinkdragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid2"), front("colddrink")},
-    .onReach = {show("drinkshadow"), hide("juice3"), hide("cane2"), hide("juice4"), show("camerabutton")}};
+    .onReach = {show("drinkshadow"), hide("juice3"), hide("cane2"), hide("juice4"), show("camerabutton"), choose(&drinkactive::friesselect, 1)}};
 
 const DragRules juicedragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("juice"), front("grid2")},
-    .onReach = {show("juice3"), hide("cane2"), hide("juice4"), hide("drinkshadow"), show("camerabutton"), rewardedVideo2()}};
+    .onReach = {show("juice3"), hide("cane2"), hide("juice4"), hide("drinkshadow"), show("camerabutton"), rewardedVideo2(), choose(&drinkactive::friesselect, 1)}};
 
 const DragRules juice2dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("juice2"), front("grid2")},
-    .onReach = {hide("juice3"), hide("cane2"), show("juice4"), hide("drinkshadow"), rewardedVideo2(), show("camerabutton")}};
+    .onReach = {hide("juice3"), hide("cane2"), show("juice4"), hide("drinkshadow"), rewardedVideo2(), show("camerabutton"), choose(&drinkactive::friesselect, 1)}};
 
 } // namespace
 

@@ -1,26 +1,31 @@
 #include "steps/scene9/PopcornItems.hpp"
 
+#include "steps/scene9/drinkactive.hpp"
+
 namespace burger {
 
 std::int32_t popcorn1drag::popcornactive = 0;
 
 namespace {
 
+// Every side placement also records its kind in friesselect (a drink 1, popcorn 2, fries 3),
+// the last placement winning, so that the photo shows the side the child chose last.
+
 const DragRules popcorn1dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid4"), front("popcorn1")},
-    .onReach = {show("popcorn5"), hide("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), rewardedVideo2(), choose(&popcorn1drag::popcornactive, 1), show("camerabutton")}};
+    .onReach = {show("popcorn5"), hide("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), rewardedVideo2(), choose(&popcorn1drag::popcornactive, 1), show("camerabutton"), choose(&drinkactive::friesselect, 2)}};
 
 const DragRules popcorn2dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid4"), front("popcorn2")},
-    .onReach = {hide("popcorn5"), show("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), show("camerabutton"), rewardedVideo2()}};
+    .onReach = {hide("popcorn5"), show("popcorn6"), hide("popcorn7"), hide("popcorn2shadow"), show("camerabutton"), rewardedVideo2(), choose(&drinkactive::friesselect, 2)}};
 
 const DragRules popcorn3dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("popcorn3"), front("grid4")},
-    .onReach = {hide("popcorn5"), hide("popcorn6"), show("popcorn7"), hide("popcorn2shadow"), show("camerabutton"), rewardedVideo2()}};
+    .onReach = {hide("popcorn5"), hide("popcorn6"), show("popcorn7"), hide("popcorn2shadow"), show("camerabutton"), rewardedVideo2(), choose(&drinkactive::friesselect, 2)}};
 
 const DragRules popcorn4dragRules{.depth = 700, .target = "juicecollider", .returnOnAnyContact = true, .reached = DragRules::Reached::Kept,
     .beforeMove = {front("grid4"), front("popcorn4")},
-    .onReach = {hide("popcorn5"), hide("popcorn6"), hide("popcorn7"), show("popcorn2shadow"), show("camerabutton")}};
+    .onReach = {hide("popcorn5"), hide("popcorn6"), hide("popcorn7"), show("popcorn2shadow"), show("camerabutton"), choose(&drinkactive::friesselect, 2)}};
 
 } // namespace
 

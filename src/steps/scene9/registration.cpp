@@ -2,11 +2,17 @@
 #include "steps/scene9/FriesItems.hpp"
 #include "steps/scene9/PopcornItems.hpp"
 #include "platform/ControllerRegistry.hpp"
+#include "steps/scene9/drinkactive.hpp"
+#include "steps/scene9/picture.hpp"
+#include "steps/scene9/selected.hpp"
 
 namespace burger::steps::scene9 {
 
 // The controller classes of the sides step, by the names its scene attaches them under.
 void registerControllers(ControllerRegistry& registry) {
+    registry.add<drinkactive>("drinkactive");
+    registry.add<selected>("selected");
+    registry.add<picture>("picture");
     registry.add<drag>("drag");
     registry.add<colddrinkdrag>("colddrinkdrag");
     registry.add<juicedrag>("juicedrag");
