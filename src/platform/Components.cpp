@@ -69,6 +69,8 @@ void AudioSource::play() {
     output_.play(sound_, volume_);
 }
 
+void AudioSource::settleShown() { wasShown_ = owner_.activeInHierarchy(); }
+
 void AudioSource::lookWhetherShown() {
     const bool shown = owner_.activeInHierarchy();
     if (shown && !wasShown_) {

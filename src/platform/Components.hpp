@@ -101,6 +101,9 @@ public:
     void setPlaysWhenShown(bool plays) { playsWhenShown_ = plays; }
     // Plays if the object has come into view since the last look; the engine looks once a frame.
     void lookWhetherShown();
+    // Takes the object's state as it is, unheard: what is in view when its scene opens was
+    // not shown by anything the child did.
+    void settleShown();
 
 private:
     SceneObject& owner_;

@@ -454,6 +454,9 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
             made[i]->setButton(std::make_unique<Button>(*made[i], o.button->operation, target));
         }
     }
+    for (AudioSource* source : scene->soundsWhenShown()) {
+        source->settleShown();
+    }
     // Every controller's own checks, all of them reported at once.
     std::string refused;
     for (Controller* c : scene->controllers()) {

@@ -19,11 +19,15 @@ TEST(SoundWhenShown, PlaysEachTimeItsObjectComesIntoView) {
     w.start("s");
     auto plays = [&](const char* name) { return w.object(name).audio()->plays(); };
 
-    w.frames(1);
-    EXPECT_EQ(plays("shown"), 1) << "shown from the start: heard in the first frame";
-    EXPECT_EQ(plays("cheer"), 0) << "its parent is hidden";
     w.frames(10);
-    EXPECT_EQ(plays("shown"), 1) << "once for as long as it stays in view";
+    EXPECT_EQ(plays("shown"), 0) << "in view when the scene opens: nothing the child did showed it";
+    EXPECT_EQ(plays("cheer"), 0) << "its parent is hidden";
+
+    w.object("shown").setActive(false);
+    w.frames(1);
+    w.object("shown").setActive(true);
+    w.frames(10);
+    EXPECT_EQ(plays("shown"), 1) << "shown again: heard once for as long as it stays in view";
 
     w.object("tray").setActive(true);
     w.frames(1);
