@@ -112,6 +112,8 @@ void Engine::applySceneChange() {
     }
     services_.camera.setZ(def->cameraZ);
     pointers_.reset();
+    // A scene that opens gives the child the whole rest to look before it hints.
+    restingHint_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
     if (onSceneLoaded) {

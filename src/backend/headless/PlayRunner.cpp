@@ -221,7 +221,7 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
         std::filesystem::create_directories(*shots_);
-        screenshot_->save(engine_.scene(), engine_.camera(), *shots_ + "/" + w[1] + ".png");
+        screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png");
     } else if (command == "expect") {
         expect(line);
     }
