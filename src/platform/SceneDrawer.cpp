@@ -15,7 +15,6 @@ struct DrawContext {
     const Camera& camera;
     Renderer& renderer;
     float pixelsPerUnit;
-    const Pulse& pulse;
 };
 
 void drawParticles(const ParticleSystem& system, const DrawContext& ctx, float opacity) {
@@ -35,10 +34,7 @@ void drawObject(const SceneObject& object, const Affine& parentWorld, float pare
     if (!object.activeSelf()) {
         return;
     }
-    Affine world = parentWorld * object.localTransform();
-    if (ctx.pulse.covers(object)) {
-        world = world * Affine::compose({0, 0}, 0, {ctx.pulse.scale, ctx.pulse.scale});
-    }
+    const Affine world = parentWorld * object.localTransform();
     const float opacity = parentOpacity * object.opacity();
     if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
         const Vec2 axis = world.axisScale();
@@ -77,9 +73,9 @@ std::vector<std::size_t> drawPath(const SceneObject& object) {
 
 bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
 
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer) {
     renderer.clear(scene.background);
-    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
+    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit()};
     for (const SceneObject* child : scene.root().children()) {
         drawObject(*child, Affine{}, 1.0f, ctx);
     }
