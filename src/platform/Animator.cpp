@@ -1,5 +1,6 @@
 #include "platform/Animator.hpp"
 
+#include "platform/GameError.hpp"
 #include "platform/SceneObject.hpp"
 
 #include <algorithm>
@@ -46,6 +47,19 @@ void Animator::advance(double dt) {
         current_ = static_cast<std::size_t>(next - clips_.begin());
     }
     apply();
+}
+
+void Animator::play(const std::string& clip) {
+    const auto found = std::find_if(clips_.begin(), clips_.end(), [&](const Clip& c) { return c.name == clip; });
+    if (found == clips_.end()) {
+        throw GameError("object '" + owner_.name() + "': its animator has no clip '" + clip + "'");
+    }
+    current_ = static_cast<std::size_t>(found - clips_.begin());
+    timeInState_ = 0;
+    // Before its first frame the animator knows no resting pose yet: that frame writes it.
+    if (anchor_) {
+        apply();
+    }
 }
 
 void Animator::apply() {

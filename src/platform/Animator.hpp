@@ -51,6 +51,9 @@ public:
 
     // Advances the current state and writes the pose to the object.
     void advance(double dt);
+    // Goes to the named clip at its start, whatever was playing (a lock mark's wiggle at
+    // each tap); a disabled animator holds that pose until enabled. An unknown name is an error.
+    void play(const std::string& clip);
 
 private:
     void apply();

@@ -79,4 +79,14 @@ void AudioSource::lookWhetherShown() {
     wasShown_ = shown;
 }
 
+TapResponse::TapResponse(SceneObject& owner, std::string sound, float volume, AudioOutput& output, std::string clip)
+    : owner_(owner), sound_(owner, std::move(sound), volume, output), clip_(std::move(clip)) {}
+
+void TapResponse::tap() {
+    sound_.play();
+    if (!clip_.empty()) {
+        owner_.animator()->play(clip_);
+    }
+}
+
 } // namespace burger

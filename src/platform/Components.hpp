@@ -115,4 +115,20 @@ private:
     bool wasShown_ = false;
 };
 
+// What a tap on the object does for the child besides any button it is: a sound, and a
+// clip of the object's own animator played from its start (a lock mark rattles and wiggles).
+class TapResponse {
+public:
+    TapResponse(SceneObject& owner, std::string sound, float volume, AudioOutput& output, std::string clip);
+
+    const AudioSource& sound() const { return sound_; }
+    const std::string& clip() const { return clip_; }
+    void tap();
+
+private:
+    SceneObject& owner_;
+    AudioSource sound_;
+    std::string clip_; // empty: the sound alone
+};
+
 } // namespace burger

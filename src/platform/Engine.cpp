@@ -1,7 +1,6 @@
 #include "platform/Engine.hpp"
 
 #include "platform/Controller.hpp"
-#include "platform/Device.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
 
@@ -35,7 +34,6 @@ void Engine::frame(double dt) {
     applySceneChange();
     services_.now += dt;
     ++services_.frame;
-    services_.device.frameDone();
 }
 
 void Engine::runContacts() {

@@ -102,6 +102,10 @@ void PointerDispatch::release(const Camera& camera, const Input& input) {
         return;
     }
     const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
+    // Heard beside the button's operation, before it can hide the object or leave the scene.
+    if (TapResponse* response = press.target->tapResponse(); response && takesPress(*press.target, {world.x, world.y})) {
+        response->tap();
+    }
     if (const Button* button = press.target->button(); button && takesPress(*press.target, {world.x, world.y})) {
         button->tap();
     }

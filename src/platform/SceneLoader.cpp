@@ -130,7 +130,7 @@ private:
         }
         JsonFields f(json, at);
         f.allow({"name", "active", "position", "rotation", "scale", "opacity", "image", "collider", "button",
-                 "animator", "particles", "audio", "controllers", "children"});
+                 "animator", "particles", "audio", "tap", "controllers", "children"});
 
         SceneDef::ObjectDef o;
         o.name = name;
@@ -145,6 +145,7 @@ private:
         if (f.has("animator")) animator(f.required("animator"), at + ": animator", o);
         if (f.has("particles")) particles(f.required("particles"), at + ": particles", o);
         if (f.has("audio")) audio(f.required("audio"), at + ": audio", o);
+        if (f.has("tap")) tap(f.required("tap"), at + ": tap", o);
         const std::size_t index = def_.objects.size();
         if (f.has("button")) button(f.required("button"), at + ": button", index);
         def_.objects.push_back(std::move(o));
@@ -286,16 +287,37 @@ private:
         o.sound = f.requiredString("sound");
         o.volume = f.number("volume", 1);
         o.soundWhenShown = f.boolean("whenShown", false);
-        const std::string path = assets_.soundPath(*o.sound);
+        requireSound(*o.sound, f);
+    }
+
+    void requireSound(const std::string& sound, const JsonFields& f) const {
+        const std::string path = assets_.soundPath(sound);
         const auto text = assets_.read(path);
         if (!text) {
-            f.fail("sound", "no sound " + inQuotes(*o.sound) + " (looked for " + path + ")");
+            f.fail("sound", "no sound " + inQuotes(sound) + " (looked for " + path + ")");
         }
         try {
             parseSoundRecipe(*text, path);
         } catch (const GameError& e) {
             f.fail("sound", e.what());
         }
+    }
+
+    // Read after the animator, whose clips the tap may name.
+    void tap(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) const {
+        JsonFields f(json, at);
+        f.allow({"sound", "volume", "clip"});
+        SceneDef::ObjectDef::TapDef tap{f.requiredString("sound"), f.number("volume", 1), f.string("clip", "")};
+        requireSound(tap.sound, f);
+        if (!tap.clip.empty()) {
+            const bool known = o.clips && std::any_of(o.clips->begin(), o.clips->end(),
+                                                      [&](const Clip& c) { return c.name == tap.clip; });
+            if (!known) {
+                f.fail("clip", o.clips ? "no clip named " + inQuotes(tap.clip) + " in the object's animator"
+                                       : "the object has no animator to play " + inQuotes(tap.clip));
+            }
+        }
+        o.tap = std::move(tap);
     }
 
     void button(const nlohmann::json& json, const std::string& at, std::size_t index) {
@@ -433,6 +455,10 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
                 object.audio()->setPlaysWhenShown(true);
                 scene->addSoundWhenShown(*object.audio());
             }
+        }
+        if (o.tap) {
+            object.setTapResponse(
+                std::make_unique<TapResponse>(object, o.tap->sound, o.tap->volume, services.audio, o.tap->clip));
         }
         for (const SceneDef::ControllerDef& c : o.controllers) {
             Controller& controller = object.addController(c.info->create());

@@ -62,6 +62,12 @@ struct SceneDef {
         std::optional<std::string> sound;
         float volume = 1;
         bool soundWhenShown = false;
+        struct TapDef {
+            std::string sound;
+            float volume = 1;
+            std::string clip;
+        };
+        std::optional<TapDef> tap;
         std::vector<ControllerDef> controllers;
     };
 

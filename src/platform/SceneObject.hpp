@@ -59,6 +59,7 @@ public:
     Animator* animator() const { return animator_.get(); }
     ParticleSystem* particles() const { return particles_.get(); }
     AudioSource* audio() const { return audio_.get(); }
+    TapResponse* tapResponse() const { return tapResponse_.get(); }
     const std::vector<std::unique_ptr<Controller>>& controllers() const { return controllers_; }
 
     void setImage(std::unique_ptr<Image> c) { image_ = std::move(c); }
@@ -67,6 +68,7 @@ public:
     void setAnimator(std::unique_ptr<Animator> c) { animator_ = std::move(c); }
     void setParticles(std::unique_ptr<ParticleSystem> c) { particles_ = std::move(c); }
     void setAudio(std::unique_ptr<AudioSource> c) { audio_ = std::move(c); }
+    void setTapResponse(std::unique_ptr<TapResponse> c) { tapResponse_ = std::move(c); }
     Controller& addController(std::unique_ptr<Controller> controller);
 
 private:
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Animator> animator_;
     std::unique_ptr<ParticleSystem> particles_;
     std::unique_ptr<AudioSource> audio_;
+    std::unique_ptr<TapResponse> tapResponse_;
     std::vector<std::unique_ptr<Controller>> controllers_;
 };
 

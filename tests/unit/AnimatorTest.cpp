@@ -70,6 +70,46 @@ TEST(Animator, DoesNotAdvanceWhileDisabledOrItsObjectIsHidden) {
     EXPECT_NEAR(w.object("off").animator()->normalizedTime(), 0.5, 1e-9);
 }
 
+// A tap's wiggle: the named clip from its start, wherever the animator was, and on to its
+// next state as if it had begun there.
+TEST(Animator, PlayGoesToTheNamedClipAtItsStart) {
+    TestWorld w;
+    w.scene("s", animated(R"([
+      {"name": "rest", "length": 1, "loop": true},
+      {"name": "wiggle", "length": 0.5, "next": "rest", "rotation": [[0, 10], [0.5, 0]]}
+    ])"));
+    w.start("s");
+    Animator& a = *w.object("mover").animator();
+    w.frames(40);
+    a.play("wiggle");
+    EXPECT_EQ(a.currentState(), "wiggle");
+    EXPECT_DOUBLE_EQ(a.normalizedTime(), 0.0);
+    EXPECT_NEAR(w.object("mover").rotation(), 10.0f, 1e-3) << "its first pose at once";
+    w.frames(15);
+    EXPECT_NEAR(w.object("mover").rotation(), 5.0f, 1e-3);
+    a.play("wiggle");
+    EXPECT_NEAR(w.object("mover").rotation(), 10.0f, 1e-3) << "again from the start, mid-way through";
+    w.frames(31);
+    EXPECT_EQ(a.currentState(), "rest");
+    EXPECT_NEAR(w.object("mover").rotation(), 0.0f, 1e-3);
+    EXPECT_THROW(a.play("wobble"), GameError);
+}
+
+TEST(Animator, PlayBeforeTheFirstFrameStartsThereFromTheRestingPose) {
+    TestWorld w;
+    w.scene("s", animated(R"([
+      {"name": "rest", "length": 1},
+      {"name": "slide", "length": 1, "offset": [[0, 0, 0], [1, 40, -20]]}
+    ])"));
+    w.start("s");
+    Animator& a = *w.object("mover").animator();
+    a.play("slide");
+    w.frames(1);
+    expectAt(w.object("mover"), 100, 200);
+    w.frames(30);
+    expectAt(w.object("mover"), 120, 190);
+}
+
 TEST(Animator, ClipWithNextMovesOnWhenPlayedThrough) {
     TestWorld w;
     w.scene("s", animated(R"([

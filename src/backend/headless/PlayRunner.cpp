@@ -5,7 +5,6 @@
 #include "flow/RouteState.hpp"
 #include "flow/StoreLinks.hpp"
 #include "platform/Controller.hpp"
-#include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
@@ -197,10 +196,8 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         engine_.pointerRelease(0, toScreen(pointer_.value_or(Vec2{})));
         frames(1);
     } else if (command == "key") {
-        Device& device = engine_.services().device;
-        // A tap is down and up again before the next frame, as a quick press reaches the window.
-        device.setBackKeyHeld(w[2] != "up");
-        if (w[2] == "tap") device.setBackKeyHeld(false);
+        if (w[1] != "back" || (w[2] != "down" && w[2] != "up")) scriptError("expected 'key back down' or 'key back up'");
+        engine_.services().device.setBackKeyHeld(w[2] == "down");
         frames(1);
     } else if (command == "call") {
         const auto dot = w[1].find('.');
