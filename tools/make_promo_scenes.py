@@ -126,9 +126,22 @@ def promo_scene():
         ]}
 
 
+def with_tap_sounds(scene, silent):
+    """Every button of the scene clicks softly at a tap, beside what it does, but those
+    named in `silent` (the panel's next button opens its scene with no sound)."""
+    def walk(objects):
+        for o in objects:
+            if "button" in o and o["name"] not in silent:
+                o["tap"] = {"sound": "click"}
+            walk(o.get("children", []))
+    walk(scene["objects"])
+    return scene
+
+
 def main():
     folder = scenes_folder(__doc__)
-    for name, scene in (("scene 1", menu_scene()), ("more game scene", promo_scene())):
+    menu = with_tap_sounds(menu_scene(), silent={"nextbutton"})
+    for name, scene in (("scene 1", menu), ("more game scene", promo_scene())):
         write_scene(folder, name, scene)
 
 
