@@ -68,6 +68,19 @@ def sound(name, sound_name):
     return {"name": name, "audio": {"sound": sound_name}}
 
 
+def heard_when_shown(o, sound_name, volume=None):
+    """The object with a sound of its own each time it comes into view (a placed thing)."""
+    audio = {"sound": sound_name, "whenShown": True}
+    if volume is not None:
+        audio["volume"] = volume
+    return dict(o, audio=audio)
+
+
+def heard_when_tapped(o, sound_name="tap_soft"):
+    """The object with a sound for every tap on it, beside whatever its button does."""
+    return dict(o, tap={"sound": sound_name})
+
+
 HAND = 110
 
 
@@ -87,10 +100,16 @@ def hand(name, tx, ty, active=False, turn=0):
     return o
 
 
+WIGGLE = {"clips": [{"name": "still"},
+                   {"name": "wiggle", "length": 0.36, "next": "still", "smooth": True,
+                    "rotation": [[0, 0], [0.06, -12], [0.15, 10], [0.24, -6], [0.3, 3], [0.36, 0]]}]}
+
+
 def lock(name, x, y, cover, active=True):
-    """A lock mark that lies over an item and takes every press meant for it."""
+    """A lock mark that lies over an item and takes every press meant for it: a tap on it
+    rattles and wiggles it, so the child hears and sees that it is shut."""
     o = {"name": name, "position": [x, y], "image": image("lock", 64, 71),
-         "collider": {"box": cover}}
+         "collider": {"box": cover}, "animator": WIGGLE, "tap": {"sound": "lock_rattle", "clip": "wiggle"}}
     if not active:
         o["active"] = False
     return o

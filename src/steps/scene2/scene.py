@@ -2,7 +2,8 @@
 to their marked places on the counter.
 
 Written into assets/scenes/scene 2.json by tools/make_step_scenes.py."""
-from scenekit import background, hand, item, lock, next_button, picture, scene, sound, step_about
+from scenekit import (background, hand, heard_when_shown, item, lock, next_button, picture, scene, sound,
+                      step_about)
 
 NAME = "scene 2"
 
@@ -74,7 +75,9 @@ def build():
     ]})
     objects = [background("kitchen2_bg")]
     objects += [dict(picture(n, "spot", x, counter_y, 104, 52), collider={"box": [84, 70]}) for n, x in spots]
-    objects += [picture(n, s, x, 429 - h / 2, w, h, active=False) for n, s, x, w, h in placed]
+    # Each placed thing lands with a soft drop as it comes into view.
+    objects += [heard_when_shown(picture(n, s, x, 429 - h / 2, w, h, active=False), "drop_soft")
+                for n, s, x, w, h in placed]
     objects += [
         picture("JugShadow", "shadow_small", 420, 608, 100, 26),
         item("jug", "jug", 420, 542, 110, 140, "jugpointer",

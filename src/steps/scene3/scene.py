@@ -1,7 +1,8 @@
 """The mixing step: the ingredients go into the bowl one after the other and are stirred.
 
 Written into assets/scenes/scene 3.json by tools/make_step_scenes.py."""
-from scenekit import background, hand, item, lock, picture, pulse, scene, step_about, step_buttons
+from scenekit import (background, hand, heard_when_shown, heard_when_tapped, item, lock, picture, pulse, scene,
+                      step_about, step_buttons)
 
 NAME = "scene 3"
 
@@ -19,6 +20,10 @@ def build():
 
     def placed(name, sprite, x, y, w, h, run, **more):
         return dict(picture(name, sprite, x, y, w, h, active=False), button={"run": run}, **more)
+
+    # What lands at the bowl is heard landing; the taps that only set things going click softly,
+    # the egg's and the jug's are heard in the crack and the pour they show.
+    dropped = lambda o: heard_when_shown(o, "drop_soft")
 
     flour = {"flourpointer": "flourpointer", "flour2": "flour2", "eggpointer": "eggpointer", "emptyspoon": "emptyspoon",
              "spreadflour": "spreadflour", "emptyspoon2": "emptyspoon2", "egglock": "egglock",
@@ -71,21 +76,25 @@ def build():
         ingredient("cheese", "cheesdrag", cheese),
         ingredient("jug", "jugdrag", jug),
         # What the ingredients become at the bowl; the taps go to them.
-        dict(picture("flour2", "flour_bag", bowl_x - 110, bowl_y - 120, 110, 138, active=False), rotation=35),
-        placed("emptyspoon2", "spoon_flour", bowl_x + 150, bowl_y - 110, 200, 80, "flourdrag.onclick", animator=pulse()),
+        dropped(dict(picture("flour2", "flour_bag", bowl_x - 110, bowl_y - 120, 110, 138, active=False), rotation=35)),
+        heard_when_tapped(placed("emptyspoon2", "spoon_flour", bowl_x + 150, bowl_y - 110, 200, 80, "flourdrag.onclick",
+                                 animator=pulse())),
         dict(picture("emptyspoon", "spoon_empty", bowl_x, inside_y - 10, 200, 80, active=False), animator=stir),
-        placed("egg2", "egg_whole", bowl_x - 60, bowl_y - 130, 74, 92, "eggdrag.onclick", animator=wobble),
-        picture("eggbroke", "egg_cracking", bowl_x - 40, bowl_y - 120, 110, 110, active=False),
+        dropped(placed("egg2", "egg_whole", bowl_x - 60, bowl_y - 130, 74, 92, "eggdrag.onclick", animator=wobble)),
+        heard_when_shown(picture("eggbroke", "egg_cracking", bowl_x - 40, bowl_y - 120, 110, 110, active=False),
+                         "egg_crack"),
         picture("egg1", "eggshell", bowl_x + 170, bowl_y + 110, 110, 80, active=False),
-        dict(placed("yeast2", "yeast_jar", bowl_x + 110, bowl_y - 120, 84, 112, "yeastdrag.onclick"),
-             children=[picture("bottlelid2", "yeast_lid", 0, -37, 84, 37)]),
+        dropped(heard_when_tapped(dict(placed("yeast2", "yeast_jar", bowl_x + 110, bowl_y - 120, 84, 112,
+                                              "yeastdrag.onclick"),
+                                       children=[picture("bottlelid2", "yeast_lid", 0, -37, 84, 37)]))),
         dict(picture("yeast3", "yeast_jar_open", bowl_x + 60, bowl_y - 130, 84, 112, active=False), rotation=-120,
              animator=shake),
-        placed("chees2", "cheese_block", bowl_x - 120, bowl_y - 110, 120, 84, "cheesdrag.onclick"),
-        placed("jug2", "water_jug", bowl_x + 130, bowl_y - 120, 110, 136, "jugdrag.onclick"),
+        dropped(heard_when_tapped(placed("chees2", "cheese_block", bowl_x - 120, bowl_y - 110, 120, 84,
+                                         "cheesdrag.onclick"))),
+        dropped(placed("jug2", "water_jug", bowl_x + 130, bowl_y - 120, 110, 136, "jugdrag.onclick")),
         # The water leaves the pouring jug at its lip and splashes on what is in the bowl.
         picture("jug3", "water_jug_pouring", bowl_x + 93, bowl_y - 280, 170, 150, active=False),
-        picture("water", "water_stream", bowl_x + 20, bowl_y - 125, 40, 160, active=False),
+        heard_when_shown(picture("water", "water_stream", bowl_x + 20, bowl_y - 125, 40, 160, active=False), "pour"),
         {"name": "pointers", "children": [
             hand("flourpointer", *at("flour"), active=True), hand("eggpointer", *at("egg")),
             hand("yeastpointer", *at("yeast")), hand("cheespointer", *at("cheese")), hand("jugpointer", *at("jug")),

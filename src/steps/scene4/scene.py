@@ -2,7 +2,8 @@
 bakes it.
 
 Written into assets/scenes/scene 4.json by tools/make_step_scenes.py."""
-from scenekit import background, button, hand, image, item, lock, picture, pulse, scene, step_about, step_buttons
+from scenekit import (background, button, hand, heard_when_shown, heard_when_tapped, image, item, lock, picture, pulse,
+                      scene, step_about, step_buttons)
 
 NAME = "scene 4"
 
@@ -14,7 +15,7 @@ def build():
     lid_at = (190, 450)  # the lid lying beside the open pot
 
     def power_button(name, sprite, run):
-        return button(name, sprite, *power, 120, run, active=False)
+        return heard_when_tapped(button(name, sprite, *power, 120, run, active=False))
 
     def bar(name, fill):
         return [picture(name + "frame", "progress_frame", 0, 0, 324, 42), fill]
@@ -22,10 +23,14 @@ def build():
     puff = {"clips": [{"name": "puff", "length": 2.0, "smooth": True, "scale": [[0, 1.0], [2.0, 1.25]]}]}
     hop = {"clips": [{"name": "hop", "length": 0.7, "loop": True, "smooth": True,
                       "scale": [[0, 0.4], [0.35, 1.0], [0.7, 0.4]], "opacity": [[0, 0.2], [0.35, 1], [0.7, 0.2]]}]}
-    grow = {"clips": [{"name": "grow", "length": 2.0, "scale": [[0, 0.05, 1], [2.0, 1, 1]]}]}
+    # The fill grows from the bar's left end: as it scales about its centre it moves right by
+    # half of what it has grown, so its left edge stays put.
+    fill_w, start = 300, 0.05
+    grow = {"clips": [{"name": "grow", "length": 2.0, "scale": [[0, start, 1], [2.0, 1, 1]],
+                       "offset": [[0, -fill_w * (1 - start) / 2, 0], [2.0, 0, 0]]}]}
     def lid(name, run):
         return {"name": name, "position": [lid_at[0] - pot_x, lid_at[1] - pot_y], "image": image("pot_lid", 192, 66),
-                "collider": {"box": [192, 80]}, "button": {"run": run}}
+                "collider": {"box": [192, 80]}, "button": {"run": run}, "tap": {"sound": "tap_soft"}}
     fields = {"Bar": "Bar", "potclose": "potclose", "powerbotton": "powerbotton", "potbottom": "potbottom",
               "pointer": "pointer", "progressbar1": "progressbar1", "progressbar2": "progressbar2",
               "powerbotton2": "powerbotton2", "powerbotton3": "powerbotton3", "powerbotton1": "powerbotton1",
@@ -42,27 +47,29 @@ def build():
         {"name": "potwithbun", "active": False, "position": [pot_x, pot_y],
          "image": image("pot_open", 380, 260), "collider": {"box": [260, 120]},
          "children": [lid("lid2", "potlidclose.onclick4")]},
-        dict(picture("burger2", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False),
-             button={"run": "potlidclose.onclick3"}),
+        heard_when_tapped(heard_when_shown(dict(picture("burger2", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False),
+                                                button={"run": "potlidclose.onclick3"}), "drop_soft")),
         dict(picture("burger3", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False), animator=puff),
         dict(picture("beeg", "pot_steam", pot_x, pot_y - 160, 300, 200, active=False), animator=pulse(0.8, 0.9, 1.1)),
         picture("burger4", "bun_raw", pot_x, pot_y - 118, 250, 159, active=False),
         picture("potwithbun2", "pot_open", pot_x, pot_y, 380, 260, active=False,
                 children=[picture("bakedbun", "bun_baked", 0, -106, 240, 150)]),
-        # The burner's flame licks the pot's base, drawn over it.
-        dict(picture("progressbar2", "flame", pot_x, pot_y + 104, 300, 120, active=False),
-             animator=pulse(0.5, 0.95, 1.05)),
-        picture("plate", "shadow_small", plate[0], plate[1] + 60, 200, 44),
         {"name": "burger1", "active": False, "position": [plate[0], plate[1] - 20], "animator": hop, "children": [
             picture("burger1spark" + str(i), "loading_sparkle", x, y, 40) for i, (x, y) in
             enumerate([(-110, -40), (100, -60), (120, 40), (-100, 50)])]},
-        item("bun", "bun_raw", *plate, 200, 127, "potlidclose", fields),
+        # The bun's picture holds its shadow on the plate, so that the shadow goes with it.
+        item("bun", "bun_raw_on_plate", plate[0], plate[1] + 11, 200, 149, "potlidclose", fields, collider=[160, 120]),
         {"name": "progressbar1", "active": False, "position": [pot_x, 80], "children": bar("bar1", {
             "name": "Bar", "image": image("progress_fill", 300, 26, fill=0)})},
         {"name": "loading2", "active": False, "position": [pot_x, 80], "children": bar("bar2", dict(
             picture("bar2fill", "progress_fill", 0, 0, 300, 26), animator=grow))},
         power_button("powerbotton1", "power_off", "potlidclose.onclick1"),
-        dict(picture("powerbotton2", "power_on", *power, 120, active=False), animator=pulse(0.6, 1.0, 1.06)),
+        # The lit button and the burner's flame come and go together: the flame burns only
+        # while the cooker heats. The flame licks the pot's base, drawn over it.
+        {"name": "powerbotton2", "active": False, "position": list(power), "children": [
+            dict(picture("powerbotton2glow", "power_on", 0, 0, 120), animator=pulse(0.6, 1.0, 1.06)),
+            dict(picture("progressbar2", "flame", pot_x - power[0], pot_y + 104 - power[1], 300, 120, active=False),
+                 animator=pulse(0.5, 0.95, 1.05))]},
         power_button("powerbotton", "power_off", "potlidclose.onclick2"),
         power_button("powerbotton4", "power_off", "potlidclose.onclick6"),
         power_button("powerbotton3", "power_off", "potlidclose.onclick5"),

@@ -1,7 +1,7 @@
 """The slicing step: the knife cuts the baked bun in two.
 
 Written into assets/scenes/scene5.json by tools/make_step_scenes.py."""
-from scenekit import background, item, picture, scene, step_about, step_buttons
+from scenekit import background, hand, heard_when_shown, item, picture, scene, step_about, step_buttons
 
 NAME = "scene5"
 
@@ -10,16 +10,19 @@ def build():
     objects = [
         background("board_bg"),
         dict(picture("bun1", "bun_whole", 450, 412, 300, 200), collider={"box": [250, 150]}),
-        picture("halfknife", "bun_knife_in", 480, 412, 360, 200, active=False),
+        heard_when_shown(picture("halfknife", "bun_knife_in", 480, 412, 360, 200, active=False), "knife_cut"),
         picture("bun2", "bun_cut", 450, 404, 340, 240, active=False),
         picture("knife2", "knife_lying", 630, 535, 260, 90, active=False),
         dict(item("knife", "knife", 680, 253, 260, 90, "knifedrag",
                   {"knife": "knife", "knife2": "knife2", "halfknife": "halfknife", "bun2": "bun2",
-                   "nextbotton": "nextbotton", "nextbuttonaudio": "nextaudio", "backbuttonaudio": "backaudio"},
+                   "nextbotton": "nextbotton", "nextbuttonaudio": "nextaudio", "backbuttonaudio": "backaudio",
+                   "knifepointer": "knifepointer"},
                   collider=[150, 56]),
              animator={"clips": [{"name": "beckon", "length": 1.0, "loop": True, "smooth": True,
                                   "offset": [[0, 0, 0], [0.5, -18, 10], [1.0, 0, 0]],
                                   "rotation": [[0, 0], [0.5, -8], [1.0, 0]]}]}),
+        # Where the knife goes: the hand's finger on the bun, over everything it points at.
+        hand("knifepointer", 450, 380, active=True),
         *step_buttons("knifedrag.onclick", "knifedrag.onclick2"),
     ]
     return scene("#f0dcc0", objects, step_about(__file__))
