@@ -86,6 +86,11 @@ void DraggableItem::contact(SceneObject& other) {
     reach(other);
 }
 
+bool DraggableItem::awaitsPickUp() const {
+    const Image* image = object().image();
+    return !reached_ && !dragging_ && (!image || image->enabled());
+}
+
 void DraggableItem::placeWhileHeld() { runSteps(heldPlacement_); }
 
 void DraggableItem::runSteps(const std::vector<BoundStep>& steps) {

@@ -20,6 +20,8 @@ public:
     void drag(const PointerEvent& event) final;
     void dragEnd(const PointerEvent& event) final;
     void contact(SceneObject& other) final;
+    // Not at its target yet, not in the hand, and its own picture still shows.
+    bool awaitsPickUp() const final;
 
     // The item has reached its target; never cleared within a scene.
     bool Onecollide() const { return reached_; }

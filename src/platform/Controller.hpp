@@ -41,6 +41,9 @@ public:
     virtual bool takesDrag() const { return false; }
     virtual void drag(const PointerEvent&) {}
     virtual void dragEnd(const PointerEvent&) {}
+    // A controller that takes drags says whether its object waits to be picked up now, so
+    // a resting game may hint at it.
+    virtual bool awaitsPickUp() const { return false; }
     // The object's collider began touching `other`'s.
     virtual void contact(SceneObject& /*other*/) {}
 

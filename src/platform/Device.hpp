@@ -15,9 +15,15 @@ public:
     Platform platform() const { return platform_; }
     void setPlatform(Platform platform) { platform_ = platform; }
 
-    // The back key (Escape on a keyboard) is held down in this frame.
-    bool backKeyHeld() const { return backKeyHeld_; }
-    void setBackKeyHeld(bool held) { backKeyHeld_ = held; }
+    // The back key (Escape on a keyboard) is held down in this frame, or was pressed since
+    // the last frame: a press and release that both arrive between two frames still count.
+    bool backKeyHeld() const { return backKeyDown_ || backKeyPressed_; }
+    void setBackKeyHeld(bool held) {
+        backKeyDown_ = held;
+        backKeyPressed_ = backKeyPressed_ || held;
+    }
+    // After a frame's work: the press it has seen is spent.
+    void frameDone() { backKeyPressed_ = false; }
 
     virtual void quit() = 0;
     virtual void openUrl(const std::string& url) = 0;
@@ -30,7 +36,8 @@ private:
 #else
     Platform platform_ = Platform::Desktop;
 #endif
-    bool backKeyHeld_ = false;
+    bool backKeyDown_ = false;
+    bool backKeyPressed_ = false;
 };
 
 } // namespace burger

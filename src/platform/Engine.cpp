@@ -1,6 +1,7 @@
 #include "platform/Engine.hpp"
 
 #include "platform/Controller.hpp"
+#include "platform/Device.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
 
@@ -34,6 +35,7 @@ void Engine::frame(double dt) {
     applySceneChange();
     services_.now += dt;
     ++services_.frame;
+    services_.device.frameDone();
 }
 
 void Engine::runContacts() {
@@ -112,6 +114,8 @@ void Engine::applySceneChange() {
     }
     services_.camera.setZ(def->cameraZ);
     pointers_.reset();
+    // A scene that opens gives the child the whole rest to look before it hints.
+    restingHint_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
     if (onSceneLoaded) {

@@ -3,6 +3,7 @@
 #include "platform/Assets.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/PointerDispatch.hpp"
+#include "platform/RestingHint.hpp"
 #include "platform/SceneLoader.hpp"
 
 #include <functional>
@@ -33,7 +34,10 @@ public:
     // Runs one frame of `dt` seconds of game time.
     void frame(double dt);
 
-    void pointerPress(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Press, pointer, screen}); }
+    void pointerPress(int pointer, Vec2 screen) {
+        restingHint_.restart(services_.now);
+        pointers_.queue({PointerDispatch::Kind::Press, pointer, screen});
+    }
     void pointerMove(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Move, pointer, screen}); }
     void pointerRelease(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Release, pointer, screen}); }
 
@@ -43,6 +47,8 @@ public:
     Camera& camera() { return services_.camera; }
     double now() const { return services_.now; }
     long long frameNumber() const { return services_.frame; }
+    // The resting hint to draw now: for the window and for screenshots alike.
+    Pulse restingPulse() const { return restingHint_.pulse(*scene_, services_.now); }
 
     // Told of every scene that is loaded.
     std::function<void(const std::string& sceneName)> onSceneLoaded;
@@ -62,6 +68,7 @@ private:
     SceneLoader loader_;
     GameServices services_;
     PointerDispatch pointers_;
+    RestingHint restingHint_;
     std::unique_ptr<Scene> scene_;
     std::vector<Collider*> colliders_;
     std::set<std::string> refused_;

@@ -15,6 +15,7 @@ struct DrawContext {
     const Camera& camera;
     Renderer& renderer;
     float pixelsPerUnit;
+    const Pulse& pulse;
 };
 
 void drawParticles(const ParticleSystem& system, const DrawContext& ctx, float opacity) {
@@ -34,7 +35,10 @@ void drawObject(const SceneObject& object, const Affine& parentWorld, float pare
     if (!object.activeSelf()) {
         return;
     }
-    const Affine world = parentWorld * object.localTransform();
+    Affine world = parentWorld * object.localTransform();
+    if (ctx.pulse.covers(object)) {
+        world = world * Affine::compose({0, 0}, 0, {ctx.pulse.scale, ctx.pulse.scale});
+    }
     const float opacity = parentOpacity * object.opacity();
     if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
         const Vec2 axis = world.axisScale();
@@ -73,9 +77,9 @@ std::vector<std::size_t> drawPath(const SceneObject& object) {
 
 bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
 
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer) {
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
     renderer.clear(scene.background);
-    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit()};
+    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
     for (const SceneObject* child : scene.root().children()) {
         drawObject(*child, Affine{}, 1.0f, ctx);
     }

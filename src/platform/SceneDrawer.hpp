@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RestingHint.hpp"
+
 namespace burger {
 
 class Camera;
@@ -8,8 +10,9 @@ class Scene;
 class SceneObject;
 
 // Draws a scene depth first in child order, the last child on top, as the camera fits
-// it to the screen; the same for the window and for screenshots.
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer);
+// it to the screen; the same for the window and for screenshots. The items of `pulse` are
+// drawn at its scale about their centres, with all they carry.
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {});
 
 // Whether `a` comes after `b` in drawScene's order, so is drawn over it where they
 // overlap: a child after its parent, a later child after an earlier one and everything

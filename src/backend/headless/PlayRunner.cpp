@@ -5,6 +5,7 @@
 #include "flow/RouteState.hpp"
 #include "flow/StoreLinks.hpp"
 #include "platform/Controller.hpp"
+#include "platform/Device.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
@@ -196,8 +197,10 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         engine_.pointerRelease(0, toScreen(pointer_.value_or(Vec2{})));
         frames(1);
     } else if (command == "key") {
-        if (w[1] != "back" || (w[2] != "down" && w[2] != "up")) scriptError("expected 'key back down' or 'key back up'");
-        engine_.services().device.setBackKeyHeld(w[2] == "down");
+        Device& device = engine_.services().device;
+        // A tap is down and up again before the next frame, as a quick press reaches the window.
+        device.setBackKeyHeld(w[2] != "up");
+        if (w[2] == "tap") device.setBackKeyHeld(false);
         frames(1);
     } else if (command == "call") {
         const auto dot = w[1].find('.');
@@ -221,7 +224,7 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
         std::filesystem::create_directories(*shots_);
-        screenshot_->save(engine_.scene(), engine_.camera(), *shots_ + "/" + w[1] + ".png");
+        screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png");
     } else if (command == "expect") {
         expect(line);
     }

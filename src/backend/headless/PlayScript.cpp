@@ -46,6 +46,10 @@ void check(const std::string& file, const PlayScript::Line& line) {
     if (args < arity->min || args > arity->max) {
         throw ScriptError(where + "wrong number of words for '" + command + "'");
     }
+    if (command == "key" && (line.words[1] != "back" || (line.words[2] != "down" && line.words[2] != "up" &&
+                                                         line.words[2] != "tap"))) {
+        throw ScriptError(where + "expected 'key back down', 'key back up' or 'key back tap'");
+    }
     if (command == "drag" && line.words[2] != "to") throw ScriptError(where + "expected 'drag SEL to SEL2 [in S]'");
     if (command == "drag" && args != 3 && (args != 5 || line.words[4] != "in")) {
         throw ScriptError(where + "expected 'drag SEL to SEL2 [in S]'");

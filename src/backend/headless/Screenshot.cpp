@@ -17,7 +17,7 @@ Screenshot::~Screenshot() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Screenshot::save(const Scene& scene, const Camera& camera, const std::string& path) {
+void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path) {
     const int w = camera.viewportWidth();
     const int h = camera.viewportHeight();
     if (!surface_ || surface_->w != w || surface_->h != h) {
@@ -32,7 +32,7 @@ void Screenshot::save(const Scene& scene, const Camera& camera, const std::strin
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
     }
-    drawScene(scene, camera, *renderer_);
+    drawScene(scene, camera, *renderer_, pulse);
     SDL_RenderPresent(sdlRenderer_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         throw GameError("screenshot: cannot write " + path + ": " + IMG_GetError());

@@ -9,6 +9,7 @@ namespace burger {
 
 class Assets;
 class Camera;
+struct Pulse;
 class Scene;
 class SdlRenderer;
 
@@ -20,7 +21,7 @@ public:
     Screenshot(const Screenshot&) = delete;
     Screenshot& operator=(const Screenshot&) = delete;
 
-    void save(const Scene& scene, const Camera& camera, const std::string& path);
+    void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path);
 
 private:
     const Assets& assets_;

@@ -285,7 +285,7 @@ private:
                 done = options_.frames > 0 && engine_->frameNumber() >= options_.frames;
             }
             // Drawn even when no step ran: a screen faster than the steps still shows every frame.
-            drawScene(engine_->scene(), engine_->camera(), *renderer_);
+            drawScene(engine_->scene(), engine_->camera(), *renderer_, engine_->restingPulse());
             SDL_RenderPresent(sdlRenderer_);
 
             if (capped && !done) {

@@ -6,11 +6,11 @@
 
 namespace burger {
 
-// The device as SDL shows it: the system browser, the window's size, standard error as
-// the diagnostic log.
+// The device as SDL shows it: the system browser, a phone's screen size, standard error
+// as the diagnostic log.
 class SdlDevice : public Device {
 public:
-    explicit SdlDevice(SDL_Window* window) : window_(window) {}
+    explicit SdlDevice(SDL_Window* window);
 
     void quit() override { quitRequested_ = true; }
     void openUrl(const std::string& url) override;
@@ -21,6 +21,7 @@ public:
 
 private:
     SDL_Window* window_;
+    bool phone_; // only a phone's screen takes the game's resolution requests
     bool quitRequested_ = false;
 };
 

@@ -1,0 +1,65 @@
+#include "TestWorld.hpp"
+
+#include "backend/headless/PlayScript.hpp"
+#include "platform/Device.hpp"
+
+#include <gtest/gtest.h>
+
+namespace burger::test {
+
+namespace {
+
+// Writes down, every frame, whether it sees the back key held, as the menu reads it.
+class backwatch : public Controller {
+public:
+    static void describe(ClassBuilder<backwatch>&) {}
+    void update() override { seen.push_back(device().backKeyHeld()); }
+    static inline std::vector<bool> seen;
+};
+
+} // namespace
+
+TEST(BackKey, APressLetGoOfBeforeTheFrameCountsAsHeldUntilTheFrameIsDone) {
+    Recorder recorder;
+    RecordingDevice device(recorder);
+    device.setBackKeyHeld(true);
+    device.setBackKeyHeld(false);
+    EXPECT_TRUE(device.backKeyHeld());
+    device.frameDone();
+    EXPECT_FALSE(device.backKeyHeld());
+}
+
+TEST(BackKey, AKeyStillDownStaysHeldAfterTheFrame) {
+    Recorder recorder;
+    RecordingDevice device(recorder);
+    device.setBackKeyHeld(true);
+    device.frameDone();
+    EXPECT_TRUE(device.backKeyHeld());
+    device.setBackKeyHeld(false);
+    EXPECT_FALSE(device.backKeyHeld());
+}
+
+TEST(BackKey, EachFrameOfTheEngineSeesAQuickPressOnceAndAHeldKeyEveryFrame) {
+    TestWorld w;
+    w.registry.add<backwatch>("backwatch");
+    w.scene("s", R"({"objects": [{"name": "watcher", "controllers": [{"class": "backwatch"}]}]})");
+    w.start("s");
+    backwatch::seen.clear();
+    w.frames(1);
+    w.device.setBackKeyHeld(true);
+    w.device.setBackKeyHeld(false);
+    w.frames(2);
+    w.device.setBackKeyHeld(true);
+    w.frames(2);
+    w.device.setBackKeyHeld(false);
+    w.frames(1);
+    EXPECT_EQ(backwatch::seen, (std::vector<bool>{false, true, false, true, true, false}));
+}
+
+TEST(BackKey, AScriptNamesOnlyTheBackKeysDownUpAndTap) {
+    EXPECT_NO_THROW(PlayScript::parse("s.play", "key back down\nkey back up\nkey back tap"));
+    EXPECT_THROW(PlayScript::parse("s.play", "key back hold"), ScriptError);
+    EXPECT_THROW(PlayScript::parse("s.play", "key home tap"), ScriptError);
+}
+
+} // namespace burger::test
