@@ -7,7 +7,8 @@ too repetitive to keep by hand:
 writes DIR/scenes/scene 1.json and DIR/scenes/more game scene.json, DIR being assets/ unless
 --out gives another. The tile of each
 button is the picture of the game its link-table entry opens (assets/data/links.json), so
-buttons that open the same game look the same. Change the layout here, not in the files.
+buttons that open the same game look the same; no two of those stand side by side or one
+above the other. Change the layout here, not in the files.
 """
 import json
 import os
@@ -16,13 +17,69 @@ from scenekit import BACKGROUND, ROOT, button, image, pulse, scenes_folder, writ
 
 LINKS = json.load(open(os.path.join(ROOT, "assets", "data", "links.json")))
 
-COLUMNS, ROWS = 5, 4
+COLUMNS, ROWS = 5, 3
 PITCH = (164, 112)
 TILE = 104
-# The grid of tiles, a little smaller than the panel's own size so the buttons around it
-# stay clear of the tiles.
+# The panels, a little smaller than their own size so the buttons around them stay clear
+# of the tiles.
 GRID_CENTRE = (452, 326)
 GRID_SCALE = 0.92
+# The panel of tiles stands in the upper part of the screen, clear of the menu's Play
+# button, where a quick second tap on Play lands, and of the cross-promotion screen's ad
+# box.
+SHELF_CENTRE = (452, 224)
+SHELF = (900, 436)
+FIRST_ROW = -128
+PLAY = (480, 530, 190)
+AD_BOX = (790, 530, 300, 186)
+# Buttons that leave the game take no press this long after they come into view: the
+# second tap of a double tap lands on whatever the first one opened.
+GUARD = 0.5
+
+
+def leaving(o):
+    """A button that opens a page outside the game, guarded."""
+    o["button"]["guard"] = GUARD
+    return o
+
+
+def arrange(buttons):
+    """The page's (button, entry) pairs in slot order, as near the link table's order as
+    it goes with no two equal entries side by side or one above the other."""
+    slots = []
+
+    def clash(entry):
+        col, row = len(slots) % COLUMNS, len(slots) // COLUMNS
+        return (col > 0 and slots[-1][1] == entry) or (row > 0 and slots[-COLUMNS][1] == entry)
+
+    def place(rest):
+        for i, pair in enumerate(rest):
+            if not clash(pair[1]):
+                slots.append(pair)
+                if place(rest[:i] + rest[i + 1:]):
+                    return True
+                slots.pop()
+        return not rest
+
+    if not place(buttons):
+        raise SystemExit(f"make_promo_scenes: no way to part equal tiles among {buttons}")
+    return slots
+
+
+def keep_clear(pages, left, top, right, bottom, what):
+    """Fails unless every tile lies outside the world box, which `what` needs free."""
+    half = TILE * GRID_SCALE / 2
+    for page in pages:
+        for tile in page["children"]:
+            x = SHELF_CENTRE[0] + tile["position"][0] * GRID_SCALE
+            y = SHELF_CENTRE[1] + tile["position"][1] * GRID_SCALE
+            if x + half > left and x - half < right and y + half > top and y - half < bottom:
+                raise SystemExit(f"make_promo_scenes: {tile['name']} lies on {what}")
+
+
+def box(x, y, w, h):
+    """The world box of that size around (x, y): left, top, right, bottom."""
+    return x - w / 2, y - h / 2, x + w / 2, y + h / 2
 
 
 def tile_pages(prefix, controller, table):
@@ -30,46 +87,49 @@ def tile_pages(prefix, controller, table):
     per_page = COLUMNS * ROWS
     pages = []
     for first in range(0, len(table), per_page):
+        page = [(first + i + 1, entry) for i, entry in enumerate(table[first:first + per_page])]
         tiles = []
-        for i, entry in enumerate(table[first:first + per_page]):
-            n = first + i + 1
-            col, row = i % COLUMNS, i // COLUMNS
+        for slot, (n, entry) in enumerate(arrange(page)):
+            col, row = slot % COLUMNS, slot // COLUMNS
             x = (col - (COLUMNS - 1) / 2) * PITCH[0]
-            y = (row - (ROWS - 1) / 2) * PITCH[1]
-            tiles.append({"name": f"{prefix}tile{n}", "position": [x, y],
-                          "image": image(f"game_{entry:02d}", TILE),
-                          "button": {"run": f"{controller}.game{n}"}})
+            y = FIRST_ROW + row * PITCH[1]
+            tiles.append(leaving({"name": f"{prefix}tile{n}", "position": [x, y],
+                                  "image": image(f"game_{entry:02d}", TILE),
+                                  "button": {"run": f"{controller}.game{n}"}}))
         pages.append({"name": f"{prefix}page{len(pages) + 1}", "children": tiles})
     return pages
 
 
 def tile_grid(prefix, controller, table):
-    """The panel of tiles with its page arrows and dots, turned by a tilepager."""
+    """The panel of tiles with its page arrows and dots, turned by a tilepager, and the
+    pages themselves."""
     pages = tile_pages(prefix, controller, table)
     count = len(pages)
     dots = [{"name": f"{prefix}dot{i + 1}", "position": [(i - (count - 1) / 2) * 36, 0],
              "image": image("page_dot", 24)} for i in range(count)]
     return [
-        {"name": f"{prefix}panel", "position": [0, 0], "image": image("promo_panel", 900, 560)},
+        {"name": f"{prefix}panel", "position": [0, 0], "image": image("promo_panel", *SHELF)},
         {"name": f"{prefix}pages", "children": pages},
         button(f"{prefix}back", "arrow_left", -448, 0, 92, "tilepager.previouspage"),
         button(f"{prefix}forward", "arrow_right", 448, 0, 92, "tilepager.nextpage"),
-        {"name": f"{prefix}dots", "position": [0, 255], "children": dots},
-        {"name": f"{prefix}marker", "position": [0, 255], "image": image("page_dot_on", 24)},
+        {"name": f"{prefix}dots", "position": [0, SHELF[1] / 2 - 25], "children": dots},
+        {"name": f"{prefix}marker", "position": [0, SHELF[1] / 2 - 25], "image": image("page_dot_on", 24)},
     ], {"class": "tilepager", "fields": {"pages": f"{prefix}pages", "back": f"{prefix}back",
                                         "forward": f"{prefix}forward", "dots": f"{prefix}dots",
-                                        "marker": f"{prefix}marker"}}
+                                        "marker": f"{prefix}marker"}}, pages
 
 
 def menu_scene():
-    grid, pager = tile_grid("panel", "moreAPP", LINKS["panel"])
+    grid, pager, pages = tile_grid("panel", "moreAPP", LINKS["panel"])
+    # Play half-grown by its pulse: the panel opens under the finger that tapped it.
+    keep_clear(pages, *box(PLAY[0], PLAY[1], PLAY[2] * 1.07, PLAY[2] * 1.07), "the Play button")
     # Tile buttons on the pager's arrows run the pager of their own grid.
     for o in grid:
         if "button" in o and o["button"]["run"].startswith("tilepager"):
             o["button"]["on"] = "moregame"
-    moregame = {"name": "moregame", "position": list(GRID_CENTRE), "scale": GRID_SCALE, "children": grid,
+    moregame = {"name": "moregame", "position": list(SHELF_CENTRE), "scale": GRID_SCALE, "children": grid,
                 "controllers": [pager]}
-    moregame["children"].append(button("skipbutton", "button_skip", 485, -270, 105, "moreAPP.skipbutton"))
+    moregame["children"].append(button("skipbutton", "button_skip", 485, -159, 105, "moreAPP.skipbutton"))
     bg = {"name": "bg", "active": False, "position": list(GRID_CENTRE), "scale": GRID_SCALE, "children": [
         {"name": "bgpanel", "image": image("promo_panel", 900, 560)},
         {"name": "bgburger", "position": [0, -10], "image": image("loading_burger", 300, 260),
@@ -98,9 +158,9 @@ def menu_scene():
         "camera": {"background": "#f6e7cf"},
         "objects": [
             {"name": "background", "position": [480, 320], "image": image("menu_bg", *BACKGROUND)},
-            button("playbutton", "button_play", 480, 530, 190, "playbotton.playbotton2", animator=pulse(1.4, 1.0, 1.07)),
-            button("ratebutton", "button_rate", 110, 565, 110, "playbotton.rateus"),
-            button("morebutton", "button_more", 850, 565, 110, "playbotton.morefun"),
+            button("playbutton", "button_play", *PLAY, "playbotton.playbotton2", animator=pulse(1.4, 1.0, 1.07)),
+            leaving(button("ratebutton", "button_rate", 110, 565, 110, "playbotton.rateus")),
+            leaving(button("morebutton", "button_more", 850, 565, 110, "playbotton.morefun")),
             {"name": "menu", "controllers": [{"class": "playbotton", "fields": {"ad": "ad", "exitGame": "exitGame"}}]},
             ad,
             exit_game,
@@ -108,16 +168,19 @@ def menu_scene():
 
 
 def promo_scene():
-    grid, pager = tile_grid("screen", "moreAPPs", LINKS["screen"])
+    grid, pager, pages = tile_grid("screen", "moreAPPs", LINKS["screen"])
+    # The box at its pulse's largest, with its close button on the corner.
+    keep_clear(pages, *box(AD_BOX[0], AD_BOX[1], AD_BOX[2] * 1.04, AD_BOX[3] * 1.04), "the ad box")
+    keep_clear(pages, *box(AD_BOX[0] + 138, AD_BOX[1] - 84, 64, 64), "the ad box's close button")
     return {
         "about": "Written by tools/make_promo_scenes.py: change the layout there.",
         "camera": {"background": "#bfe6ff"},
         "objects": [
             {"name": "background", "position": [480, 320], "image": image("promo_bg", *BACKGROUND)},
-            {"name": "games", "position": list(GRID_CENTRE), "scale": GRID_SCALE, "children": grid,
+            {"name": "games", "position": list(SHELF_CENTRE), "scale": GRID_SCALE, "children": grid,
              "controllers": [pager]},
-            {"name": "AD", "position": [790, 530], "children": [
-                {"name": "adbox", "image": image("ad_box", 300, 186),
+            {"name": "AD", "position": list(AD_BOX[:2]), "children": [
+                {"name": "adbox", "image": image("ad_box", *AD_BOX[2:]),
                  "animator": pulse(1.6, 1.0, 1.04)},
                 button("closebutton", "button_close", 138, -84, 64, "moreAPPs.Cross"),
             ]},

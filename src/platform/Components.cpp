@@ -2,6 +2,7 @@
 
 #include "platform/AudioOutput.hpp"
 #include "platform/Controller.hpp"
+#include "platform/GameServices.hpp"
 #include "platform/SceneObject.hpp"
 
 #include <algorithm>
@@ -55,6 +56,20 @@ bool Collider::overlap(const Bounds& a, const Bounds& b) {
     const float dy = circle.centre.y - ny;
     return dx * dx + dy * dy <= circle.half.x * circle.half.x;
 }
+
+PressGuard::PressGuard(const SceneObject& owner, double seconds, const GameServices& clock)
+    : owner_(owner), seconds_(seconds), clock_(clock), wasShown_(owner.activeInHierarchy()), shownAt_(clock.now) {}
+
+void PressGuard::lookWhetherShown() {
+    const bool shown = owner_.activeInHierarchy();
+    if (shown && !wasShown_) {
+        shownAt_ = clock_.now;
+    }
+    wasShown_ = shown;
+}
+
+// Shown since the last look means shown this very frame, by an earlier input of it.
+bool PressGuard::holdsOff() const { return !wasShown_ || clock_.now - shownAt_ < seconds_; }
 
 Button::Button(SceneObject& owner, std::string operation, Controller& target)
     : owner_(owner), operation_(std::move(operation)), target_(target) {}

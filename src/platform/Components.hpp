@@ -3,6 +3,7 @@
 #include "platform/Affine.hpp"
 #include "platform/Vec.hpp"
 
+#include <optional>
 #include <string>
 
 namespace burger {
@@ -10,6 +11,7 @@ namespace burger {
 class SceneObject;
 class Controller;
 class AudioOutput;
+class GameServices;
 
 // A picture of the object, centred on its position.
 class Image {
@@ -68,6 +70,28 @@ private:
     Vec2 offset_;
 };
 
+// Keeps a button from taking presses for a while after its object comes into view: the
+// second tap of a child's quick double tap lands on whatever the first one opened under
+// the finger, and a button that leaves the game must not take it.
+class PressGuard {
+public:
+    // What is in view when the scene is made counts as shown from the scene's start.
+    PressGuard(const SceneObject& owner, double seconds, const GameServices& clock);
+
+    double seconds() const { return seconds_; }
+    // Notes when the object came into view; the engine looks once a frame, before presses.
+    void lookWhetherShown();
+    // Whether a press beginning now is too soon.
+    bool holdsOff() const;
+
+private:
+    const SceneObject& owner_;
+    double seconds_;
+    const GameServices& clock_;
+    bool wasShown_;
+    double shownAt_;
+};
+
 // Makes the object a tap target that runs one operation of one controller.
 class Button {
 public:
@@ -78,10 +102,15 @@ public:
     Controller& target() const { return target_; }
     void tap() const;
 
+    // None unless the scene gives the button one.
+    const PressGuard* guard() const { return guard_ ? &*guard_ : nullptr; }
+    PressGuard& setGuard(double seconds, const GameServices& clock) { return guard_.emplace(owner_, seconds, clock); }
+
 private:
     SceneObject& owner_;
     std::string operation_;
     Controller& target_;
+    std::optional<PressGuard> guard_;
 };
 
 // Plays one sound of the game's sound set.

@@ -54,6 +54,10 @@ SceneObject* PointerDispatch::hitTest(const Scene& scene, Vec2 world) {
 }
 
 void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
+    // What came into view since the last frame, before this frame's presses are judged.
+    for (PressGuard* guard : scene.pressGuards()) {
+        guard->lookWhetherShown();
+    }
     std::vector<Input> inputs;
     inputs.swap(queued_);
     for (const Input& input : inputs) {
@@ -72,7 +76,10 @@ void PointerDispatch::reset() {
 
 void PointerDispatch::press(const Scene& scene, const Camera& camera, const Input& input) {
     const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
-    presses_[input.pointer] = {hitTest(scene, {world.x, world.y}), false};
+    SceneObject* target = hitTest(scene, {world.x, world.y});
+    const Button* button = target ? target->button() : nullptr;
+    const bool tooSoon = button && button->guard() && button->guard()->holdsOff();
+    presses_[input.pointer] = {target, false, tooSoon};
 }
 
 void PointerDispatch::move(const Input& input) {
@@ -106,7 +113,8 @@ void PointerDispatch::release(const Camera& camera, const Input& input) {
     if (TapResponse* response = press.target->tapResponse(); response && takesPress(*press.target, {world.x, world.y})) {
         response->tap();
     }
-    if (const Button* button = press.target->button(); button && takesPress(*press.target, {world.x, world.y})) {
+    if (const Button* button = press.target->button();
+        button && !press.tooSoon && takesPress(*press.target, {world.x, world.y})) {
         button->tap();
     }
 }

@@ -37,6 +37,7 @@ private:
     struct Press {
         SceneObject* target;
         bool dragged;
+        bool tooSoon; // the target's button was guarded when the press began
     };
     void press(const Scene& scene, const Camera& camera, const Input& input);
     void move(const Input& input);

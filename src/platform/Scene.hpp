@@ -14,6 +14,7 @@ namespace burger {
 
 class AudioSource;
 class Controller;
+class PressGuard;
 
 // The running scene: its objects as a tree under an unnamed root, its controllers in
 // scene order, and the calls and contacts that live and die with it.
@@ -42,6 +43,10 @@ public:
     void addSoundWhenShown(AudioSource& source) { soundsWhenShown_.push_back(&source); }
     const std::vector<AudioSource*>& soundsWhenShown() const { return soundsWhenShown_; }
 
+    // The guards of buttons that take no press just after they come into view.
+    void addPressGuard(PressGuard& guard) { pressGuards_.push_back(&guard); }
+    const std::vector<PressGuard*>& pressGuards() const { return pressGuards_; }
+
     Scheduler& scheduler() { return scheduler_; }
     ContactTracker& contacts() { return contacts_; }
 
@@ -54,6 +59,7 @@ private:
     std::unordered_map<std::string, SceneObject*> byName_;
     std::vector<Controller*> controllers_;
     std::vector<AudioSource*> soundsWhenShown_;
+    std::vector<PressGuard*> pressGuards_;
     Scheduler scheduler_;
     ContactTracker contacts_;
 };

@@ -31,6 +31,7 @@ struct PendingButton {
     std::string className;
     std::string operation;
     std::string on; // object whose controller runs it; empty: the first of that class
+    float guard;
     std::string where;
 };
 
@@ -67,7 +68,7 @@ public:
         }
         for (const PendingButton& b : buttons_) {
             const auto found = b.on.empty() ? firstController(b.className) : controllerOn(b, byName);
-            def_.objects[b.object].button = SceneDef::ButtonDef{found.first, found.second, b.operation};
+            def_.objects[b.object].button = SceneDef::ButtonDef{found.first, found.second, b.operation, b.guard};
         }
     }
 
@@ -322,7 +323,7 @@ private:
 
     void button(const nlohmann::json& json, const std::string& at, std::size_t index) {
         JsonFields f(json, at);
-        f.allow({"run", "on"});
+        f.allow({"run", "on", "guard"});
         const std::string run = f.requiredString("run");
         const auto dot = run.find('.');
         if (dot == std::string::npos) f.fail("run", "expected class.operation, found " + inQuotes(run));
@@ -333,7 +334,9 @@ private:
         if (info->findOperation(operation) < 0) {
             f.fail("run", "class " + inQuotes(className) + " has no operation " + inQuotes(operation));
         }
-        buttons_.push_back({index, className, operation, f.string("on", ""), at});
+        const float guard = f.number("guard", 0);
+        if (guard < 0) f.fail("guard", "must be 0 or more seconds");
+        buttons_.push_back({index, className, operation, f.string("on", ""), guard, at});
     }
 
     void controllers(const nlohmann::json& list, const std::string& at, std::size_t index) {
@@ -478,6 +481,9 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
         if (o.button) {
             Controller& target = *made[o.button->controllerObject]->controllers()[o.button->controllerIndex];
             made[i]->setButton(std::make_unique<Button>(*made[i], o.button->operation, target));
+            if (o.button->guard > 0) {
+                scene->addPressGuard(made[i]->button()->setGuard(o.button->guard, services));
+            }
         }
     }
     for (AudioSource* source : scene->soundsWhenShown()) {

@@ -38,6 +38,7 @@ struct SceneDef {
         std::size_t controllerObject; // index of the object whose controller runs
         std::size_t controllerIndex;  // which controller of that object
         std::string operation;
+        float guard = 0; // seconds after the object comes into view that it takes no press
     };
     struct ControllerDef {
         const ClassInfo* info;

@@ -36,6 +36,7 @@ void tapEveryGame(TestWorld& w, const std::string& className, const std::string&
             w.release(w.at(forward));
         }
         ASSERT_TRUE(tile->activeInHierarchy());
+        w.frames(31); // a tile takes no press in its first half second in view
         w.press(w.at(tile->name()));
         w.release(w.at(tile->name()));
         ASSERT_FALSE(w.recorder.urls().empty());
