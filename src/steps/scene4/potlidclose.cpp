@@ -6,11 +6,10 @@ bool potlidclose::scene4changetoscene5 = false;
 bool potlidclose::scene4changetoscene3 = false;
 
 namespace {
-// No `Onecollide`: every touch of the pot puts the bun in again. The sparkles that invite
-// the drag go with the bun into the pot.
+// No `Onecollide`: every touch of the pot puts the bun in again.
 const DragRules potlidcloseRules{.target = "potwithbun", .reached = DragRules::Reached::NotKept,
     .beforeMove = {animatorOff("burger1")},
-    .onReach = {ownImageOff(), show("burger2"), hide("burger1")}};
+    .onReach = {ownImageOff(), show("burger2")}};
 }
 
 potlidclose::potlidclose() : StepChange(potlidcloseRules) {}

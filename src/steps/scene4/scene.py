@@ -44,9 +44,15 @@ def build():
         {"name": "potbottom", "position": [pot_x, pot_y], "children": [
             picture("emptypot", "pot_open", 0, 0, 380, 260), lid("lid", "potlidclose.onclick")]},
         picture("potclose", "pot_closed", pot_x, pot_y - 20, 380, 300, active=False),
+        # The open pot waiting for the bun holds the sparkles that invite the bun in: they
+        # come with it and go when its lid closes.
         {"name": "potwithbun", "active": False, "position": [pot_x, pot_y],
          "image": image("pot_open", 380, 260), "collider": {"box": [260, 120]},
-         "children": [lid("lid2", "potlidclose.onclick4")]},
+         "children": [lid("lid2", "potlidclose.onclick4"), {
+             "name": "burger1", "active": False, "position": [plate[0] - pot_x, plate[1] - 20 - pot_y],
+             "animator": hop, "children": [
+                 picture("burger1spark" + str(i), "loading_sparkle", x, y, 40) for i, (x, y) in
+                 enumerate([(-110, -40), (100, -60), (120, 40), (-100, 50)])]}]},
         heard_when_tapped(heard_when_shown(dict(picture("burger2", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False),
                                                 button={"run": "potlidclose.onclick3"}), "drop_soft")),
         dict(picture("burger3", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False), animator=puff),
@@ -54,9 +60,6 @@ def build():
         picture("burger4", "bun_raw", pot_x, pot_y - 118, 250, 159, active=False),
         picture("potwithbun2", "pot_open", pot_x, pot_y, 380, 260, active=False,
                 children=[picture("bakedbun", "bun_baked", 0, -106, 240, 150)]),
-        {"name": "burger1", "active": False, "position": [plate[0], plate[1] - 20], "animator": hop, "children": [
-            picture("burger1spark" + str(i), "loading_sparkle", x, y, 40) for i, (x, y) in
-            enumerate([(-110, -40), (100, -60), (120, 40), (-100, 50)])]},
         # The bun's picture holds its shadow on the plate, so that the shadow goes with it.
         item("bun", "bun_raw_on_plate", plate[0], plate[1] + 11, 200, 149, "potlidclose", fields, collider=[160, 120]),
         {"name": "progressbar1", "active": False, "position": [pot_x, 80], "children": bar("bar1", {

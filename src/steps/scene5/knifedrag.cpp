@@ -6,9 +6,8 @@ bool knifedrag::scene5changetoscene6 = false;
 bool knifedrag::scene5changetoscene4 = false;
 
 namespace {
-// The knife's beckoning and the hand on the bun both stop as the knife is picked up.
 const DragRules knifedragRules{.depth = 700, .target = "bun1",
-    .beforeMove = {animatorOff("knife"), hide("knifepointer")},
+    .beforeMove = {animatorOff("knife")},
     .onReach = {ownImageOff(), show("halfknife")}};
 }
 
@@ -20,7 +19,6 @@ void knifedrag::describe(ClassBuilder<knifedrag>& c) {
     BURGER_FIELD(c, halfknife);
     BURGER_FIELD(c, bun2);
     BURGER_FIELD(c, nextbotton);
-    BURGER_FIELD(c, knifepointer);
     BURGER_FIELD(c, nextbuttonaudio);
     BURGER_FIELD(c, backbuttonaudio);
     BURGER_OPERATION(c, onclick);

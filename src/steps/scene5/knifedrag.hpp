@@ -13,7 +13,6 @@ public:
     static void describe(ClassBuilder<knifedrag>& c);
 
     SceneObject *knife = nullptr, *knife2 = nullptr, *halfknife = nullptr, *bun2 = nullptr, *nextbotton = nullptr;
-    SceneObject* knifepointer = nullptr; // the hand on the bun, where the knife goes
     AudioSource *nextbuttonaudio = nullptr, *backbuttonaudio = nullptr;
 
     static bool scene5changetoscene6; // route flag: on to "scene6"
