@@ -44,15 +44,14 @@ def build():
         {"name": "potbottom", "position": [pot_x, pot_y], "children": [
             picture("emptypot", "pot_open", 0, 0, 380, 260), lid("lid", "potlidclose.onclick")]},
         picture("potclose", "pot_closed", pot_x, pot_y - 20, 380, 300, active=False),
-        # The open pot waiting for the bun holds the sparkles that invite the bun in: they
-        # come with it and go when its lid closes.
+        # The open pot waiting for the bun twinkles where the bun goes: the sparkles come with
+        # it and go when its lid closes, so none is left where the bun stood.
         {"name": "potwithbun", "active": False, "position": [pot_x, pot_y],
          "image": image("pot_open", 380, 260), "collider": {"box": [260, 120]},
          "children": [lid("lid2", "potlidclose.onclick4"), {
-             "name": "burger1", "active": False, "position": [plate[0] - pot_x, plate[1] - 20 - pot_y],
-             "animator": hop, "children": [
+             "name": "burger1", "active": False, "position": [0, -70], "animator": hop, "children": [
                  picture("burger1spark" + str(i), "loading_sparkle", x, y, 40) for i, (x, y) in
-                 enumerate([(-110, -40), (100, -60), (120, 40), (-100, 50)])]}]},
+                 enumerate([(-150, -30), (140, -50), (160, 30), (-140, 40)])]}]},
         heard_when_tapped(heard_when_shown(dict(picture("burger2", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False),
                                                 button={"run": "potlidclose.onclick3"}), "drop_soft")),
         dict(picture("burger3", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False), animator=puff),
