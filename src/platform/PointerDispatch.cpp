@@ -109,12 +109,15 @@ void PointerDispatch::release(const Camera& camera, const Input& input) {
         return;
     }
     const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
+    // A press that came too soon for its guarded button is no tap at all: not even heard.
+    if (press.tooSoon || !takesPress(*press.target, {world.x, world.y})) {
+        return;
+    }
     // Heard beside the button's operation, before it can hide the object or leave the scene.
-    if (TapResponse* response = press.target->tapResponse(); response && takesPress(*press.target, {world.x, world.y})) {
+    if (TapResponse* response = press.target->tapResponse()) {
         response->tap();
     }
-    if (const Button* button = press.target->button();
-        button && !press.tooSoon && takesPress(*press.target, {world.x, world.y})) {
+    if (const Button* button = press.target->button()) {
         button->tap();
     }
 }

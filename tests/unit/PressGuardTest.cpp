@@ -16,7 +16,8 @@ std::string panelScene(bool panelShown, const std::string& guard = "0.5") {
       {"name": "exit", "active": false},
       {"name": "panel", "active": )") + (panelShown ? "true" : "false") + R"(, "children": [
         {"name": "shop", "position": [480, 320], "image": {"sprite": "loading_burger", "size": [100, 100]},
-         "button": {"run": "probe.ping", "on": "shop", "guard": )" + guard + R"(}, "controllers": [{"class": "probe"}]}
+         "button": {"run": "probe.ping", "on": "shop", "guard": )" + guard + R"(}, "tap": {"sound": "click"},
+         "controllers": [{"class": "probe"}]}
       ]}]})";
 }
 
@@ -80,9 +81,11 @@ TEST_F(Guard, AShopOpenedUnderTheFingerTakesNoneOfADoubleTap) {
     wait(0.2);
     tapShop();
     EXPECT_EQ(takeEvents("ping"), Events{}) << "a second tap 0.2 s after the first";
+    EXPECT_EQ(w.object("shop").tapResponse()->sound().plays(), 0) << "and not even its click is heard";
     wait(0.5);
     tapShop();
     EXPECT_EQ(takeEvents("ping"), Events{"ping shop"}) << "once the guard is over the shop opens";
+    EXPECT_EQ(w.object("shop").tapResponse()->sound().plays(), 1);
 }
 
 TEST_F(Guard, APressInTheFrameThatOpenedTheShopRunsNothing) {
