@@ -20,8 +20,11 @@ std::vector<int> buttons(const JsonFields& f, const char* name, std::size_t coun
     }
     std::vector<int> out;
     for (const nlohmann::json& e : list) {
-        if (!e.is_number_integer() || e.get<int>() < 1 || e.get<int>() > static_cast<int>(entryCount)) {
-            f.fail(name, "expected entry numbers from 1 to " + std::to_string(entryCount));
+        // Compared before the conversion: an integer beyond an int's range must not wrap into range.
+        const bool inRange = e.is_number_integer() && e.get<double>() >= 1 &&
+                             e.get<double>() <= static_cast<double>(entryCount);
+        if (!inRange) {
+            f.fail(name, "expected entry numbers from 1 to " + std::to_string(entryCount) + ", found " + e.dump());
         }
         out.push_back(e.get<int>());
     }

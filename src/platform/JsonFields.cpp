@@ -4,16 +4,27 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 namespace burger {
 
 nlohmann::json parseJson(const std::string& text, const std::string& where) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw GameError(where + ": malformed JSON: " + e.what());
     }
 }
+
+namespace {
+
+std::string shown(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+} // namespace
 
 JsonFields::JsonFields(const nlohmann::json& json, std::string where) : json_(json), where_(std::move(where)) {
     if (!json_.is_object()) {
@@ -22,8 +33,9 @@ JsonFields::JsonFields(const nlohmann::json& json, std::string where) : json_(js
 }
 
 void JsonFields::allow(std::initializer_list<const char*> names) const {
-    for (const auto& [key, value] : json_.items()) {
-        const bool known = std::any_of(names.begin(), names.end(), [&](const char* n) { return key == n; });
+    for (const auto& item : json_.items()) {
+        const std::string& key = item.key();
+        const bool known = std::any_of(names.begin(), names.end(), [&key](const char* n) { return key == n; });
         if (!known) {
             throw GameError(where_ + ": unknown field '" + key + "'");
         }
@@ -41,11 +53,20 @@ const nlohmann::json& JsonFields::required(const char* name) const {
     return json_.at(name);
 }
 
-float JsonFields::number(const char* name, float fallback) const {
+float JsonFields::element(const char* name, const nlohmann::json& value, Bounds bounds) const {
+    if (!value.is_number()) fail(name, "expected a number");
+    // Compared as a double: a value beyond a float's range would already be infinite as one.
+    const double v = value.get<double>();
+    if (!(v >= bounds.lo && v <= bounds.hi)) {
+        fail(name, "expected a number from " + shown(bounds.lo) + " to " + shown(bounds.hi) + ", found " +
+                       value.dump());
+    }
+    return static_cast<float>(v);
+}
+
+float JsonFields::number(const char* name, float fallback, Bounds bounds) const {
     if (!has(name)) return fallback;
-    const auto& v = json_.at(name);
-    if (!v.is_number()) fail(name, "expected a number");
-    return v.get<float>();
+    return element(name, json_.at(name), bounds);
 }
 
 bool JsonFields::boolean(const char* name, bool fallback) const {
@@ -67,14 +88,17 @@ std::string JsonFields::requiredString(const char* name) const {
     return string(name, "");
 }
 
-Vec2 JsonFields::pair(const char* name, Vec2 fallback) const {
+Vec2 JsonFields::pair(const char* name, Vec2 fallback, Bounds bounds) const {
     if (!has(name)) return fallback;
     const auto& v = json_.at(name);
-    if (v.is_number()) return {v.get<float>(), v.get<float>()};
+    if (v.is_number()) {
+        const float both = element(name, v, bounds);
+        return {both, both};
+    }
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
         fail(name, "expected [x, y]");
     }
-    return {v[0].get<float>(), v[1].get<float>()};
+    return {element(name, v[0], bounds), element(name, v[1], bounds)};
 }
 
 Vec3 JsonFields::position(const char* name) const {
@@ -83,7 +107,7 @@ Vec3 JsonFields::position(const char* name) const {
     const bool ok = v.is_array() && (v.size() == 2 || v.size() == 3) &&
                     std::all_of(v.begin(), v.end(), [](const nlohmann::json& n) { return n.is_number(); });
     if (!ok) fail(name, "expected [x, y] or [x, y, z]");
-    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    return {element(name, v[0]), element(name, v[1]), v.size() == 3 ? element(name, v[2]) : 0.0f};
 }
 
 Colour JsonFields::colour(const char* name, Colour fallback) const {

@@ -8,6 +8,7 @@
 #include "platform/Scene.hpp"
 #include "platform/SoundSynth.hpp"
 
+#include <cmath>
 #include <set>
 
 namespace burger {
@@ -17,6 +18,24 @@ namespace {
 const std::set<std::string> builtInParticleShapes{"circle", "star", "drop", "heart"};
 
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
+// What one scene may hold, so that no data file can make the game hang or exhaust memory.
+// Today's scenes stay far inside: 6 levels, 94 objects, 20 colliders, 72 live particles.
+constexpr int maxDepth = 64;              // levels of children; the loader recurses once a level
+constexpr std::size_t maxObjects = 1000;  // per scene
+constexpr std::size_t maxColliders = 200; // per scene; contacts are checked pair by pair
+// A side of an image in world units: twice the 960-unit world, room for backgrounds that
+// overhang it (the widest is 1600). Art is rasterised at screen size, 4 pixels a unit at
+// most on a 3840 x 2160 screen, so 8192 pixels a side at most.
+constexpr Bounds imageSide{0, 2048};
+constexpr Bounds colliderSide{0, 2048};
+constexpr Bounds particleBurst{0, 1000};
+constexpr Bounds particleRate{0, 1000}; // per second
+constexpr Bounds particleLifetime{0, 10}; // seconds
+constexpr Bounds particleDuration{0, 60}; // seconds
+constexpr int maxLiveParticles = 2000;    // one system's, at the most it can have at once
+constexpr Bounds fraction{0, 1};
+constexpr Bounds guardSeconds{0, 60};
 
 // What a scene file names but can only be checked once every object is known.
 struct PendingField {
@@ -40,12 +59,12 @@ public:
     Parser(const Assets& assets, const ControllerRegistry& registry, SceneDef& def)
         : assets_(assets), registry_(registry), def_(def) {}
 
-    void objects(const nlohmann::json& list, std::optional<std::size_t> parent, const std::string& where) {
+    void objects(const nlohmann::json& list, std::optional<std::size_t> parent, const std::string& where, int depth) {
         if (!list.is_array()) {
             throw GameError(where + ": expected a list of objects");
         }
         for (const nlohmann::json& json : list) {
-            object(json, parent, where);
+            object(json, parent, where, depth);
         }
     }
 
@@ -114,7 +133,7 @@ private:
                         " controller");
     }
 
-    void object(const nlohmann::json& json, std::optional<std::size_t> parent, const std::string& where) {
+    void object(const nlohmann::json& json, std::optional<std::size_t> parent, const std::string& where, int depth) {
         if (!json.is_object()) {
             throw GameError(where + ": expected an object");
         }
@@ -129,6 +148,12 @@ private:
         if (!names_.insert(name).second) {
             throw GameError(at + ": field 'name': duplicate name " + inQuotes(name) + " in the scene");
         }
+        if (depth > maxDepth) {
+            throw GameError(at + ": nested deeper than " + std::to_string(maxDepth) + " levels of children");
+        }
+        if (def_.objects.size() >= maxObjects) {
+            throw GameError(at + ": the scene holds more than " + std::to_string(maxObjects) + " objects");
+        }
         JsonFields f(json, at);
         f.allow({"name", "active", "position", "rotation", "scale", "opacity", "image", "collider", "button",
                  "animator", "particles", "audio", "tap", "controllers", "children"});
@@ -140,9 +165,14 @@ private:
         o.position = f.position("position");
         o.rotation = f.number("rotation", 0);
         o.scale = f.pair("scale", {1, 1});
-        o.opacity = f.number("opacity", 1);
+        o.opacity = f.number("opacity", 1, fraction);
         if (f.has("image")) o.image = image(f.required("image"), at + ": image");
-        if (f.has("collider")) o.collider = collider(f.required("collider"), at + ": collider");
+        if (f.has("collider")) {
+            if (++colliders_ > maxColliders) {
+                f.fail("collider", "the scene holds more than " + std::to_string(maxColliders) + " colliders");
+            }
+            o.collider = collider(f.required("collider"), at + ": collider");
+        }
         if (f.has("animator")) animator(f.required("animator"), at + ": animator", o);
         if (f.has("particles")) particles(f.required("particles"), at + ": particles", o);
         if (f.has("audio")) audio(f.required("audio"), at + ": audio", o);
@@ -151,7 +181,7 @@ private:
         if (f.has("button")) button(f.required("button"), at + ": button", index);
         def_.objects.push_back(std::move(o));
         if (f.has("controllers")) controllers(f.required("controllers"), at, index);
-        if (f.has("children")) objects(f.required("children"), index, at + ": children");
+        if (f.has("children")) objects(f.required("children"), index, at + ": children", depth + 1);
     }
 
     SceneDef::ImageDef image(const nlohmann::json& json, const std::string& at) {
@@ -160,10 +190,10 @@ private:
         SceneDef::ImageDef image;
         image.sprite = f.requiredString("sprite");
         f.required("size");
-        image.size = f.pair("size", {});
+        image.size = f.pair("size", {}, imageSide);
         image.enabled = f.boolean("enabled", true);
         image.touchable = f.boolean("touchable", true);
-        image.fill = f.number("fill", 1);
+        image.fill = f.number("fill", 1); // the image keeps it within 0 and 1
         requireSprite(image.sprite, f, "sprite");
         return image;
     }
@@ -183,10 +213,10 @@ private:
             throw GameError(at + ": give either 'box': [w, h] or 'circle': radius");
         }
         if (f.has("box")) {
-            c.size = f.pair("box", {});
+            c.size = f.pair("box", {}, colliderSide);
         } else {
             c.shape = Collider::Shape::Circle;
-            const float r = f.number("circle", 0);
+            const float r = f.number("circle", 0, {0, colliderSide.hi / 2});
             c.size = {2 * r, 2 * r};
         }
         return c;
@@ -203,10 +233,11 @@ private:
             const bool ok = k.is_array() && k.size() == want &&
                             std::all_of(k.begin(), k.end(), [](const nlohmann::json& n) { return n.is_number(); });
             if (!ok) clip.fail(name, "each key is [time" + std::string(values == 2 ? ", x, y]" : ", value]"));
-            const float a = k[1].get<float>();
-            const float b = want == 3 ? k[2].get<float>() : a;
-            if (!t.keys.empty() && k[0].get<float>() < t.keys.back().time) clip.fail(name, "keys must be in time order");
-            t.keys.push_back({k[0].get<float>(), a, b});
+            const float time = clip.element(name, k[0]);
+            const float a = clip.element(name, k[1]);
+            const float b = want == 3 ? clip.element(name, k[2]) : a;
+            if (!t.keys.empty() && time < t.keys.back().time) clip.fail(name, "keys must be in time order");
+            t.keys.push_back({time, a, b});
         }
         return t;
     }
@@ -251,15 +282,23 @@ private:
         s.shape = f.string("shape", s.shape);
         if (!builtInParticleShapes.contains(s.shape)) requireSprite(s.shape, f, "shape");
         s.looping = f.boolean("looping", false);
-        s.duration = f.number("duration", s.duration);
+        s.duration = f.number("duration", s.duration, particleDuration);
         if (s.duration <= 0) f.fail("duration", "must be above 0");
-        s.burst = static_cast<int>(f.number("burst", 0));
-        s.rate = f.number("rate", 0);
-        const Vec2 life = f.pair("lifetime", {s.lifetimeMin, s.lifetimeMax});
+        const float burst = f.number("burst", 0, particleBurst);
+        if (burst != std::floor(burst)) f.fail("burst", "expected a whole number of particles");
+        s.burst = static_cast<int>(burst);
+        s.rate = f.number("rate", 0, particleRate);
+        const Vec2 life = f.pair("lifetime", {s.lifetimeMin, s.lifetimeMax}, particleLifetime);
         const Vec2 speed = f.pair("speed", {s.speedMin, s.speedMax});
         const Vec2 angle = f.pair("angle", {s.angleMin, s.angleMax});
-        const Vec2 size = f.pair("size", {s.sizeStart, s.sizeEnd});
+        const Vec2 size = f.pair("size", {s.sizeStart, s.sizeEnd}, imageSide);
         if (life.x <= 0 || life.y < life.x) f.fail("lifetime", "expected [shortest, longest] above 0");
+        // A looping system bursts again each duration while earlier bursts still live.
+        const float bursts = s.looping ? std::ceil(life.y / s.duration) + 1 : 1;
+        if (burst * bursts + s.rate * life.y > maxLiveParticles) {
+            f.fail("burst", "with 'rate', 'lifetime' and 'duration' more than " + std::to_string(maxLiveParticles) +
+                                " particles could live at once (burst x bursts alive + rate x longest lifetime)");
+        }
         s.lifetimeMin = life.x;
         s.lifetimeMax = life.y;
         s.speedMin = speed.x;
@@ -269,7 +308,7 @@ private:
         s.sizeStart = size.x;
         s.sizeEnd = size.y;
         s.gravity = f.number("gravity", 0);
-        s.spread = f.number("spread", 0);
+        s.spread = f.number("spread", 0, colliderSide);
         if (f.has("colours")) {
             const nlohmann::json& list = f.required("colours");
             if (!list.is_array() || list.empty()) f.fail("colours", "expected a list of colours");
@@ -286,7 +325,7 @@ private:
         JsonFields f(json, at);
         f.allow({"sound", "volume", "whenShown"});
         o.sound = f.requiredString("sound");
-        o.volume = f.number("volume", 1);
+        o.volume = f.number("volume", 1, fraction);
         o.soundWhenShown = f.boolean("whenShown", false);
         requireSound(*o.sound, f);
     }
@@ -308,7 +347,7 @@ private:
     void tap(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) const {
         JsonFields f(json, at);
         f.allow({"sound", "volume", "clip"});
-        SceneDef::ObjectDef::TapDef tap{f.requiredString("sound"), f.number("volume", 1), f.string("clip", "")};
+        SceneDef::ObjectDef::TapDef tap{f.requiredString("sound"), f.number("volume", 1, fraction), f.string("clip", "")};
         requireSound(tap.sound, f);
         if (!tap.clip.empty()) {
             const bool known = o.clips && std::any_of(o.clips->begin(), o.clips->end(),
@@ -334,8 +373,7 @@ private:
         if (info->findOperation(operation) < 0) {
             f.fail("run", "class " + inQuotes(className) + " has no operation " + inQuotes(operation));
         }
-        const float guard = f.number("guard", 0);
-        if (guard < 0) f.fail("guard", "must be 0 or more seconds");
+        const float guard = f.number("guard", 0, guardSeconds);
         buttons_.push_back({index, className, operation, f.string("on", ""), guard, at});
     }
 
@@ -377,6 +415,7 @@ private:
     const ControllerRegistry& registry_;
     SceneDef& def_;
     std::set<std::string> names_;
+    std::size_t colliders_ = 0;
     std::vector<PendingField> fields_;
     std::vector<PendingButton> buttons_;
 };
@@ -415,7 +454,7 @@ SceneDef SceneLoader::parse(const std::string& sceneName, const std::string& fil
         def.background = camera.colour("background", def.background);
     }
     Parser parser(assets_, registry_, def);
-    parser.objects(top.required("objects"), std::nullopt, file + ": objects");
+    parser.objects(top.required("objects"), std::nullopt, file + ": objects", 1);
     parser.resolve();
     return def;
 }

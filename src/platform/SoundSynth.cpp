@@ -20,6 +20,14 @@ Voice::Wave waveNamed(const std::string& name, const std::string& where) {
     throw GameError(where + ": field 'wave': unknown wave '" + name + "' (sine, triangle, square, noise)");
 }
 
+// What a recipe may ask for, so that no recipe can exhaust memory or overflow a sample
+// count: today's sounds end by 3.5 s and have at most 39 voices.
+constexpr float maxSeconds = 10;     // a voice's start plus its length
+constexpr std::size_t maxVoices = 64;
+constexpr Bounds seconds{0, maxSeconds};
+constexpr Bounds pitch{0, soundSampleRate / 2.0f}; // Hz, up to what the sample rate can carry
+constexpr Bounds fraction{0, 1};
+
 float envelope(const Voice& v, float t) {
     float e = 1.0f;
     if (t < v.attack) {
@@ -41,10 +49,13 @@ SoundRecipe parseSoundRecipe(const std::string& text, const std::string& where) 
     JsonFields top(json, where);
     top.allow({"voices", "loudness"});
     SoundRecipe recipe;
-    recipe.loudness = top.number("loudness", recipe.loudness);
+    recipe.loudness = top.number("loudness", recipe.loudness, fraction);
     const nlohmann::json& voices = top.required("voices");
     if (!voices.is_array() || voices.empty()) {
         throw GameError(where + ": field 'voices': needs a list of at least one voice");
+    }
+    if (voices.size() > maxVoices) {
+        throw GameError(where + ": field 'voices': more than " + std::to_string(maxVoices) + " voices");
     }
     for (std::size_t i = 0; i < voices.size(); ++i) {
         const std::string at = where + ": voice " + std::to_string(i + 1);
@@ -52,15 +63,19 @@ SoundRecipe parseSoundRecipe(const std::string& text, const std::string& where) 
         f.allow({"wave", "from", "to", "start", "length", "attack", "release", "decay", "gain", "vibrato"});
         Voice v;
         v.wave = waveNamed(f.string("wave", "sine"), at);
-        v.from = f.number("from", v.from);
-        v.to = f.number("to", v.from);
-        v.start = f.number("start", 0);
-        v.length = f.number("length", v.length);
-        v.attack = std::max(f.number("attack", v.attack), 0.0005f);
-        v.release = std::max(f.number("release", v.release), 0.0005f);
-        v.decay = f.number("decay", 0);
-        v.gain = f.number("gain", 1);
-        const Vec2 vibrato = f.pair("vibrato", {0, 0});
+        v.from = f.number("from", v.from, pitch);
+        v.to = f.number("to", v.from, pitch);
+        v.start = f.number("start", 0, seconds);
+        v.length = f.number("length", v.length, seconds);
+        if (v.start + v.length > maxSeconds) {
+            f.fail("length", "the voice ends after " + std::to_string(static_cast<int>(maxSeconds)) +
+                                 " seconds (start plus length)");
+        }
+        v.attack = std::max(f.number("attack", v.attack, seconds), 0.0005f);
+        v.release = std::max(f.number("release", v.release, seconds), 0.0005f);
+        v.decay = f.number("decay", 0, {0, 10000}); // per second; at 10000 a voice is silent within a millisecond
+        v.gain = f.number("gain", 1, {0, 10});
+        const Vec2 vibrato = f.pair("vibrato", {0, 0}, {0, pitch.hi});
         v.vibratoRate = vibrato.x;
         v.vibratoDepth = vibrato.y;
         if (v.length <= 0 || v.from <= 0 || v.to <= 0) {

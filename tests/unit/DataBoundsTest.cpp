@@ -1,0 +1,138 @@
+#include "TestWorld.hpp"
+
+#include "flow/StoreLinks.hpp"
+#include "platform/SoundSynth.hpp"
+
+#include <gtest/gtest.h>
+
+namespace burger::test {
+
+namespace {
+
+// Every number and size a data file gives is bounded where it is read: each row is data
+// that once crashed the game, hung it or took gigabytes, and must now be one clear error.
+enum class Reader { Scene, Sound, Links };
+
+struct BadData {
+    const char* name;
+    Reader reader;
+    std::string json;
+    std::vector<std::string> says; // beside the file's name
+};
+void PrintTo(const BadData& c, std::ostream* os) { *os << c.name; }
+
+std::string sceneOf(const std::string& objects) { return R"({"objects": [)" + objects + "]}"; }
+
+std::string repeated(std::size_t count, const std::string& object) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) {
+        out += (i ? ", " : "") + std::string(R"({"name": "o)") + std::to_string(i) + "\"" + object + "}";
+    }
+    return out;
+}
+
+std::string nested(int depth) {
+    std::string out;
+    for (int i = 0; i < depth; ++i) out += R"({"name": "n)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < depth; ++i) out += "]}";
+    return sceneOf(out);
+}
+
+std::string particles(const std::string& settings) {
+    return sceneOf(R"({"name": "p", "particles": {)" + settings + "}}");
+}
+
+// The built-in links data with one button's entry number replaced.
+std::string linksWithPanelEntry(const std::string& entry) {
+    std::string entries, panel, screen;
+    for (int i = 0; i < 35; ++i) entries += std::string(i ? ", " : "") + "\"e" + std::to_string(i) + "\"";
+    for (int i = 0; i < 37; ++i) panel += std::string(i ? ", " : "") + (i ? "1" : entry);
+    for (int i = 0; i < 40; ++i) screen += std::string(i ? ", " : "") + "1";
+    return R"({"store": "s", "developer": "d", "entries": [)" + entries + R"(], "panel": [)" + panel +
+           R"(], "screen": [)" + screen + "]}";
+}
+
+std::string voices(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += std::string(i ? ", " : "") + R"({"length": 0.1})";
+    return R"({"voices": [)" + out + "]}";
+}
+
+class DataBounds : public ::testing::TestWithParam<BadData> {};
+
+TEST_P(DataBounds, AreCheckedWhereTheyAreRead) {
+    const BadData& c = GetParam();
+    std::string file;
+    try {
+        switch (c.reader) {
+        case Reader::Scene: {
+            TestWorld w;
+            w.scene("bad", c.json);
+            file = "memory/bad.json: ";
+            w.start("bad");
+            break;
+        }
+        case Reader::Sound:
+            file = "snd.json: ";
+            parseSoundRecipe(c.json, "snd.json");
+            break;
+        case Reader::Links:
+            file = "links.json: ";
+            StoreLinks::parse(c.json, "links.json");
+            break;
+        }
+        FAIL() << "the data was accepted";
+    } catch (const GameError& e) {
+        const std::string message = e.what();
+        EXPECT_TRUE(message.starts_with(file)) << message;
+        for (const std::string& part : c.says) {
+            EXPECT_NE(message.find(part), std::string::npos) << "no \"" << part << "\" in: " << message;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, DataBounds,
+    ::testing::Values(
+        BadData{"SceneNumberBeyondADouble", Reader::Scene, sceneOf(R"({"name": "a", "position": [1e400, 0]})"),
+                {"malformed JSON", "1e400"}},
+        BadData{"SceneNumberBeyondAFloat", Reader::Scene, sceneOf(R"({"name": "a", "rotation": 1e39})"),
+                {"object 'a'", "field 'rotation'", "to 1e+06"}},
+        BadData{"AnimationKeyBeyondAFloat", Reader::Scene,
+                sceneOf(R"({"name": "a", "animator": {"clips": [{"name": "c", "opacity": [[0, 1e39]]}]}})"),
+                {"object 'a'", "clip 'c'", "field 'opacity'", "to 1e+06"}},
+        BadData{"ChildrenNestedTooDeep", Reader::Scene, nested(4900), {"object 'n64'", "deeper than 64"}},
+        BadData{"HugeImage", Reader::Scene,
+                sceneOf(R"({"name": "a", "image": {"sprite": "loading_sparkle", "size": 30000}})"),
+                {"object 'a'", "image", "field 'size'", "from 0 to 2048", "30000"}},
+        BadData{"HugeBurst", Reader::Scene, particles(R"("burst": 1e7)"),
+                {"object 'p'", "particles", "field 'burst'", "to 1000"}},
+        BadData{"HugeRate", Reader::Scene, particles(R"("rate": 1e9)"), {"object 'p'", "field 'rate'", "to 1000"}},
+        BadData{"TooManyLiveParticles", Reader::Scene,
+                particles(R"("burst": 1000, "rate": 1000, "lifetime": [1, 10])"),
+                {"object 'p'", "field 'burst'", "more than 2000 particles"}},
+        BadData{"LoopingBurstsThatOverlap", Reader::Scene,
+                particles(R"("burst": 500, "looping": true, "duration": 0.1, "lifetime": [1, 1])"),
+                {"object 'p'", "field 'burst'", "more than 2000 particles"}},
+        BadData{"TooManyColliders", Reader::Scene, sceneOf(repeated(201, R"(, "collider": {"circle": 10})")),
+                {"object 'o200'", "field 'collider'", "more than 200 colliders"}},
+        BadData{"TooManyObjects", Reader::Scene, sceneOf(repeated(100000, "")),
+                {"object 'o1000'", "more than 1000 objects"}},
+        BadData{"SoundNumberBeyondADouble", Reader::Sound, R"({"voices": [{"from": 1e400}]})",
+                {"malformed JSON", "1e400"}},
+        BadData{"SoundHourLong", Reader::Sound, R"({"voices": [{"length": 3600}]})",
+                {"voice 1", "field 'length'", "from 0 to 10"}},
+        BadData{"SoundVeryLong", Reader::Sound, R"({"voices": [{"length": 1e5}]})", {"voice 1", "field 'length'"}},
+        BadData{"SoundEndingTooLate", Reader::Sound, R"({"voices": [{"start": 8, "length": 5}]})",
+                {"voice 1", "field 'length'", "after 10 seconds"}},
+        BadData{"SoundStartingBeforeItself", Reader::Sound, R"({"voices": [{"start": -1}]})",
+                {"voice 1", "field 'start'"}},
+        BadData{"SoundOfTooManyVoices", Reader::Sound, voices(65), {"field 'voices'", "more than 64 voices"}},
+        BadData{"LinksNumberBeyondADouble", Reader::Links, linksWithPanelEntry("1e400"), {"malformed JSON", "1e400"}},
+        BadData{"LinksEntryThatWouldWrapIntoRange", Reader::Links, linksWithPanelEntry("4294967297"),
+                {"field 'panel'", "from 1 to 35", "4294967297"}}),
+    [](const ::testing::TestParamInfo<BadData>& p) { return std::string(p.param.name); });
+
+} // namespace
+
+} // namespace burger::test
