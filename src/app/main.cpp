@@ -45,18 +45,19 @@ Hear a sound recipe (assets/sounds/NAME.json) as a WAV file:
 Options:
   --scene NAME      start in this scene instead of the launch scene ("scene 1")
   --platform P      what the game is told it runs on (default: what it was built for)
-  --size WxH        window size, or picture size when headless (default 960x640)
+  --size WxH        window size, or picture size when headless (default 960x640, at most
+                    8192 a side)
   --fullscreen      start full screen (F11 toggles; Escape is the back key)
   --frames N        window: quit after N game steps (the window plays steps of 1/60 s
                     whatever the screen's rate, as headless plays frames at 60 a second)
-  --fps N           headless frame rate (default 60)
+  --fps N           headless frame rate (default 60, at most 1000)
   --trace FILE      one JSON line per event, and at the end one "end" line: the frame,
                     the game time, the scene and the fill of every less than full image.
                     Headless, the events are scene loads, ad requests, opened addresses,
                     sounds, log lines, resolution requests and quit; in a window, scene
                     loads only
-  --shots DIR       headless: where `screenshot NAME` writes NAME.png (without it,
-                    screenshots are skipped)
+  --shots DIR       headless: where `screenshot NAME` writes NAME.png, NAME a plain name
+                    (without it, screenshots are skipped)
   --script FILE     headless: the play script to run
   --assets DIR      the game's assets (default: the source tree's assets folder, or $BURGER_ASSETS)
   --scene-dir DIR   another folder of scene files, searched first (may be repeated)
@@ -65,6 +66,11 @@ Options:
 Headless exit codes: 0 every expectation held, 1 one failed, 2 the script cannot run,
 3 the game's data is bad (a scene, sprite or sound).
 )";
+
+// A script's waits stay a bounded number of frames: an hour at this rate is 3.6 million.
+constexpr int maxFps = 1000;
+// A day of the window's 1/60 s steps.
+constexpr long long maxFrames = 24LL * 3600 * 60;
 
 struct Arguments {
     bool headless = false;
@@ -79,28 +85,35 @@ struct Arguments {
     std::exit(2);
 }
 
-std::pair<int, int> size(const std::string& text) {
-    const auto x = text.find('x');
-    try {
-        if (x != std::string::npos) {
-            const int w = std::stoi(text.substr(0, x));
-            const int h = std::stoi(text.substr(x + 1));
-            if (w > 0 && h > 0) return {w, h};
-        }
-    } catch (const std::exception&) {
-    }
-    bad("--size takes WxH, e.g. 1920x1080; found '" + text + "'");
-}
+// The largest side --size takes: beyond any screen, and a picture the software renderer can hold.
+constexpr int maxSide = 8192;
 
 // The whole text must be the number: "12x" and "1e3" are refused, not read as 12 and 1.
 template <class Number>
-Number above0(const std::string& option, const std::string& text) {
-    Number n = 0;
+bool readAll(const std::string& text, Number& n) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, n);
-    if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(n)) || n <= 0) {
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+std::pair<int, int> size(const std::string& text) {
+    const auto x = text.find('x');
+    int w = 0;
+    int h = 0;
+    if (x == std::string::npos || !readAll(text.substr(0, x), w) || !readAll(text.substr(x + 1), h) || w <= 0 ||
+        h <= 0 || w > maxSide || h > maxSide) {
+        bad("--size takes WxH, each side from 1 to " + std::to_string(maxSide) + ", e.g. 1920x1080; found '" +
+            text + "'");
+    }
+    return {w, h};
+}
+
+template <class Number>
+Number above0(const std::string& option, const std::string& text, long long most) {
+    Number n = 0;
+    if (!readAll(text, n) || !std::isfinite(static_cast<double>(n)) || n <= 0 || n > static_cast<Number>(most)) {
         const char* kind = std::is_integral_v<Number> ? "a whole number" : "a number";
-        bad(option + " takes " + kind + " above 0; found '" + text + "'");
+        bad(option + " takes " + kind + " above 0 and at most " + std::to_string(most) + "; found '" + text + "'");
     }
     return n;
 }
@@ -135,8 +148,8 @@ Arguments parse(int argc, char** argv) {
             platform = p == "android" ? burger::Platform::Android : burger::Platform::Desktop;
         } else if (arg == "--size") wh = size(value());
         else if (arg == "--fullscreen") a.window.fullscreen = true;
-        else if (arg == "--frames") a.window.frames = above0<long long>(arg, value());
-        else if (arg == "--fps") a.play.fps = above0<double>(arg, value());
+        else if (arg == "--frames") a.window.frames = above0<long long>(arg, value(), maxFrames);
+        else if (arg == "--fps") a.play.fps = above0<double>(arg, value(), maxFps);
         else if (arg == "--trace") a.window.trace = a.play.trace = value();
         else if (arg == "--shots") a.play.shots = value();
         else if (arg == "--script") a.play.script = value();
@@ -178,7 +191,7 @@ int renderSound(const std::string& assetsDir, const std::string& sound, const st
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const Arguments args = parse(argc, argv);
     burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
@@ -197,4 +210,11 @@ int main(int argc, char** argv) {
         std::cerr << "burger: " << e.what() << '\n';
         return 3;
     }
+} catch (const std::exception& e) {
+    // Whatever else goes wrong (no memory, a file system error) is said, not a crash.
+    std::cerr << "burger: cannot go on: " << e.what() << '\n';
+    return 2;
+} catch (...) {
+    std::cerr << "burger: cannot go on: an unknown error\n";
+    return 2;
 }

@@ -70,10 +70,49 @@ TEST(PlayScript, ABadLineIsAScriptErrorNamingFileAndLine) {
         {"drag item to lock for 2", "ScriptError: s.play:1: expected 'drag SEL to SEL2 [in S]'"},
         {"expect above item", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"expect above lock item badge", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"wait 1\nwait -5", "ScriptError: s.play:2: expected seconds from 0 to 3600, found '-5'"},
+        {"wait nan", "ScriptError: s.play:1: expected seconds from 0 to 3600, found 'nan'"},
+        {"wait inf", "ScriptError: s.play:1: expected seconds from 0 to 3600, found 'inf'"},
+        {"wait 3601", "ScriptError: s.play:1: expected seconds from 0 to 3600, found '3601'"},
+        {"wait 1s", "ScriptError: s.play:1: expected seconds from 0 to 3600, found '1s'"},
+        {"drag item to lock in -1", "ScriptError: s.play:1: expected seconds from 0 to 3600, found '-1'"},
+        {"frames -10", "ScriptError: s.play:1: expected a whole number of frames from 0 to 216000, found '-10'"},
+        {"frames 2.5", "ScriptError: s.play:1: expected a whole number of frames from 0 to 216000, found '2.5'"},
+        {"frames 216001", "ScriptError: s.play:1: expected a whole number of frames from 0 to 216000, found '216001'"},
+        {"set sel 1e20", "ScriptError: s.play:1: expected true, false or a whole number from -2147483648 to 2147483647, found '1e20'"},
+        {"set sel 2147483648", "ScriptError: s.play:1: expected true, false or a whole number from -2147483648 to 2147483647, found '2147483648'"},
+        {"set sel 1.5", "ScriptError: s.play:1: expected true, false or a whole number from -2147483648 to 2147483647, found '1.5'"},
+        {"set sel yes", "ScriptError: s.play:1: expected true, false or a whole number from -2147483648 to 2147483647, found 'yes'"},
+        {"screenshot ../../x", "ScriptError: s.play:1: a screenshot takes a plain name, without '/', '\\' or '..'; found '../../x'"},
+        {"screenshot /tmp/x", "ScriptError: s.play:1: a screenshot takes a plain name, without '/', '\\' or '..'; found '/tmp/x'"},
+        {"screenshot a\\b", "ScriptError: s.play:1: a screenshot takes a plain name, without '/', '\\' or '..'; found 'a\\b'"},
+        {"screenshot ..", "ScriptError: s.play:1: a screenshot takes a plain name, without '/', '\\' or '..'; found '..'"},
     };
     for (const Line& c : cases) {
         EXPECT_EQ(errorOf([&] { PlayScript::parse("s.play", c.script); }), c.says) << c.script;
     }
+}
+
+TEST(PlayScript, AFolderIsNoScript) {
+    EXPECT_EQ(errorOf([] { PlayScript::load(BURGER_TEST_SCENES); }),
+              std::string("ScriptError: ") + BURGER_TEST_SCENES + ": is a folder, not a play script");
+}
+
+TEST_F(Runner, ANumberThatIsNotWholeOrInRangeIsAScriptError) {
+    const std::vector<Line> cases{
+        {"press 1e9 300", "ScriptError: s.play:1: expected X Y, found '1e9 300'"},
+        {"move 200 nan", "ScriptError: s.play:1: expected X Y, found '200 nan'"},
+        {"press 200 300x", "ScriptError: s.play:1: expected X Y, found '200 300x'"},
+        {"expect sounds 2.5", "ScriptError: s.play:1: expected a whole number from -2147483648 to 2147483647, found '2.5'"},
+        {"expect urls 1e300", "ScriptError: s.play:1: expected a whole number from -2147483648 to 2147483647, found '1e300'"},
+        {"expect enabled @probe:0 true", "ScriptError: s.play:1: bad controller number in '@probe:0'"},
+        {"expect enabled @probe:1x true", "ScriptError: s.play:1: bad controller number in '@probe:1x'"},
+        {"expect fill item inf", "ScriptError: s.play:1: expected a number, found 'inf'"},
+    };
+    for (const Line& c : cases) {
+        EXPECT_EQ(errorOf([&] { play(c.script); }), c.says) << c.script;
+    }
+    EXPECT_EQ(errorOf([&] { play("wait 0\nframes 0\nexpect sounds 0\nexpect enabled @probe:1 true"); }), "no error");
 }
 
 TEST_F(Runner, AFailingExpectationSaysWhereWhatWasExpectedAndWhatWasFound) {

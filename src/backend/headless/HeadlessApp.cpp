@@ -6,10 +6,28 @@
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include <unistd.h>
+
 namespace burger {
+
+namespace {
+
+// Made and checked before the game starts, so a script does not stop at its first
+// screenshot because of the folder; empty when the folder is good.
+std::string shotsProblem(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return folder + ": cannot make the screenshot folder: " + ec.message();
+    if (!std::filesystem::is_directory(folder, ec)) return folder + ": is not a folder, so screenshots cannot go in it";
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return folder + ": the screenshot folder cannot be written";
+    return {};
+}
+
+} // namespace
 
 int runHeadless(const HeadlessOptions& options, const ControllerRegistry& registry) {
     std::optional<PlayScript> script;
@@ -18,6 +36,12 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
     } catch (const ScriptError& e) {
         std::cerr << e.what() << '\n';
         return ScriptCannotRun;
+    }
+    if (options.shots) {
+        if (const std::string problem = shotsProblem(*options.shots); !problem.empty()) {
+            std::cerr << problem << '\n';
+            return ScriptCannotRun;
+        }
     }
 
     Assets assets(options.launch.assets);

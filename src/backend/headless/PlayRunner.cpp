@@ -12,7 +12,7 @@
 #include "platform/SceneDrawer.hpp"
 
 #include <cmath>
-#include <filesystem>
+#include <limits>
 #include <sstream>
 
 namespace burger {
@@ -104,11 +104,9 @@ Controller& PlayRunner::controller(const std::string& sel) {
     std::string className = sel.substr(1);
     int index = 1;
     if (const auto colon = className.find(':'); colon != std::string::npos) {
-        try {
-            index = std::stoi(className.substr(colon + 1));
-        } catch (const std::exception&) {
-            scriptError("bad controller number in '" + sel + "'");
-        }
+        const auto n = scriptWhole(className.substr(colon + 1), 1, std::numeric_limits<int>::max());
+        if (!n) scriptError("bad controller number in '" + sel + "'");
+        index = static_cast<int>(*n);
         className.erase(colon);
     }
     Controller* c = engine_.scene().findController(className, index - 1);
@@ -129,11 +127,14 @@ Vec2 PlayRunner::toScreen(Vec2 world) const { return engine_.camera().worldToScr
 
 Vec2 PlayRunner::point(const PlayScript::Line& line) {
     if (line.words.size() == 3) {
-        try {
-            return {std::stof(line.words[1]), std::stof(line.words[2])};
-        } catch (const std::exception&) {
+        // Far beyond any screen, yet well within a float.
+        constexpr double reach = 1e6;
+        const auto x = scriptNumber(line.words[1]);
+        const auto y = scriptNumber(line.words[2]);
+        if (!x || !y || std::fabs(*x) > reach || std::fabs(*y) > reach) {
             scriptError("expected X Y, found '" + line.rest(1) + "'");
         }
+        return {static_cast<float>(*x), static_cast<float>(*y)};
     }
     return centre(line.words[1]);
 }
@@ -141,13 +142,15 @@ Vec2 PlayRunner::point(const PlayScript::Line& line) {
 namespace {
 
 double number(const std::string& word, const std::string& where) {
-    try {
-        std::size_t used = 0;
-        const double v = std::stod(word, &used);
-        if (used == word.size()) return v;
-    } catch (const std::exception&) {
-    }
+    if (const auto v = scriptNumber(word)) return *v;
     throw ScriptError(where + "expected a number, found '" + word + "'");
+}
+
+std::int32_t whole32(const std::string& word, const std::string& where) {
+    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+    if (const auto v = scriptWhole(word, lo, hi)) return static_cast<std::int32_t>(*v);
+    throw ScriptError(where + "expected a whole number from -2147483648 to 2147483647, found '" + word + "'");
 }
 
 bool truth(const std::string& word, const std::string& where) {
@@ -213,7 +216,7 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         if (bool* flag = findRouteFlag(w[1])) {
             *flag = truth(w[2], where_);
         } else if (std::int32_t* value = findOrderSelection(w[1])) {
-            *value = static_cast<std::int32_t>(number(w[2], where_));
+            *value = whole32(w[2], where_);
         } else {
             scriptError("no route flag or order selection named '" + w[1] + "'");
         }
@@ -221,9 +224,9 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         const Vec3 p = object(w[1]).position();
         marks_[w[1]] = {p.x, p.y};
     } else if (command == "screenshot") {
+        // The headless app made the folder and checked it can be written before the game began.
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
-        std::filesystem::create_directories(*shots_);
         screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png");
     } else if (command == "expect") {
         expect(line);
@@ -237,7 +240,7 @@ void PlayRunner::expect(const PlayScript::Line& line) {
         if (expected != found) fail(subject + " " + show(expected), show(found));
     };
     auto expectCount = [&](const std::string& word, long long found, const std::string& subject) {
-        const auto expected = std::llround(number(word, where_));
+        const long long expected = whole32(word, where_);
         if (expected != found) fail(std::to_string(expected) + " " + subject, std::to_string(found));
     };
 
@@ -298,7 +301,7 @@ void PlayRunner::expect(const PlayScript::Line& line) {
         } else if (w[2] == "developer") {
             expected = links.developer;
         } else if (w[2] == "entry" && w.size() == 4) {
-            const auto k = std::llround(number(w[3], where_));
+            const long long k = whole32(w[3], where_);
             if (k < 1 || k > static_cast<long long>(links.entries.size())) {
                 scriptError("no link-table entry " + w[3]);
             }

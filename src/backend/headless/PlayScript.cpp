@@ -1,6 +1,10 @@
 #include "backend/headless/PlayScript.hpp"
 
+#include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -26,6 +30,21 @@ const std::map<std::string, Arity> expectations{
     {"log", {2, 99}},     {"resolution", {2, 2}}, {"quit", {0, 0}}, {"pos", {3, 3}},      {"at-mark", {1, 1}},
     {"off-mark", {1, 1}}, {"above", {2, 2}},
 };
+
+void checkSeconds(const std::string& where, const std::string& word) {
+    const auto s = scriptNumber(word);
+    if (!s || *s < 0 || *s > maxScriptSeconds) {
+        throw ScriptError(where + "expected seconds from 0 to " + std::to_string(std::lround(maxScriptSeconds)) +
+                          ", found '" + word + "'");
+    }
+}
+
+// A screenshot is NAME.png inside --shots: a name that is a path could write anywhere.
+void checkShotName(const std::string& where, const std::string& name) {
+    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
+        throw ScriptError(where + "a screenshot takes a plain name, without '/', '\\' or '..'; found '" + name + "'");
+    }
+}
 
 void check(const std::string& file, const PlayScript::Line& line) {
     const std::string& command = line.words[0];
@@ -54,9 +73,41 @@ void check(const std::string& file, const PlayScript::Line& line) {
     if (command == "drag" && args != 3 && (args != 5 || line.words[4] != "in")) {
         throw ScriptError(where + "expected 'drag SEL to SEL2 [in S]'");
     }
+    if (command == "wait") checkSeconds(where, line.words[1]);
+    if (command == "drag" && args == 5) checkSeconds(where, line.words[5]);
+    if (command == "frames" && !scriptWhole(line.words[1], 0, maxScriptFrames)) {
+        throw ScriptError(where + "expected a whole number of frames from 0 to " + std::to_string(maxScriptFrames) +
+                          ", found '" + line.words[1] + "'");
+    }
+    if (command == "screenshot") checkShotName(where, line.words[1]);
+    // A value is a flag's truth or an order selection's whole number; which one it sets is
+    // known only when it runs, but a number no selection can hold is wrong either way.
+    const std::string& value = line.words.back();
+    if (command == "set" && value != "true" && value != "false" && value != "on" && value != "off" &&
+        !scriptWhole(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())) {
+        throw ScriptError(where + "expected true, false or a whole number from -2147483648 to 2147483647, found '" +
+                          value + "'");
+    }
 }
 
 } // namespace
+
+std::optional<double> scriptNumber(const std::string& word) {
+    double v = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, v);
+    if (word.empty() || error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<std::int64_t> scriptWhole(const std::string& word, std::int64_t lo, std::int64_t hi) {
+    const auto v = scriptNumber(word);
+    // Compared as doubles first, so a huge value is refused before it is cast.
+    if (!v || *v != std::floor(*v) || *v < static_cast<double>(lo) || *v > static_cast<double>(hi)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(*v);
+}
 
 std::string PlayScript::Line::rest(std::size_t fromWord) const {
     std::string out;
@@ -91,12 +142,20 @@ PlayScript PlayScript::parse(const std::string& file, const std::string& text) {
 }
 
 PlayScript PlayScript::load(const std::string& path) {
+    // A folder opens as a stream on Linux and reads as empty: a script of no lines that passes.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw ScriptError(path + ": is a folder, not a play script");
+    }
     std::ifstream in(path);
     if (!in) {
         throw ScriptError(path + ": cannot read the script");
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        throw ScriptError(path + ": cannot read the script");
+    }
     return parse(path, text.str());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +22,17 @@ struct PlayScript {
     static PlayScript load(const std::string& path);
     static PlayScript parse(const std::string& file, const std::string& text);
 };
+
+// The whole word as a finite number: "12x", "nan", "inf" and "" are none.
+std::optional<double> scriptNumber(const std::string& word);
+
+// The whole word as a whole number from lo to hi, or none; lo and hi within a double's
+// exact whole numbers (2^53), so that the bounds are checked before the cast.
+std::optional<std::int64_t> scriptWhole(const std::string& word, std::int64_t lo, std::int64_t hi);
+
+// Game time a script may run in one line: an hour, at the default 60 frames a second.
+constexpr double maxScriptSeconds = 3600;
+constexpr std::int64_t maxScriptFrames = 3600 * 60;
 
 // The script cannot be run: a bad command or a selector that matches nothing.
 class ScriptError : public std::runtime_error {
