@@ -1,51 +1,265 @@
 #include "backend/sdl/ArtCache.hpp"
 
-#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <tuple>
+#include <vector>
 
 namespace burger {
 
-std::string ArtCache::userFolder() {
-    char* base = SDL_GetPrefPath("LittleKitchen", "BurgerKitchen");
-    if (!base) {
-        return {};
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char magic[8] = {'B', 'K', 'A', 'R', 'T', '0', '1', '\n'};
+
+// What an entry says of itself, ahead of its pixels (RGBA32, rows without padding).
+struct Header {
+    char magic[8];
+    std::uint64_t hash;    // of the picture's text
+    std::int32_t width;    // the size asked for, as in the file's name
+    std::int32_t height;
+    std::int32_t pixelsW;  // the size drawn: the rasteriser may round up by a pixel
+    std::int32_t pixelsH;
+    std::uint64_t checksum; // of the pixels
+};
+
+std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t hash = 14695981039346656037ull) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    // Eight bytes a step: a full screen's art is checked on every start.
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
     }
-    std::string folder = std::string(base) + "art-cache";
-    SDL_free(base);
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
+    for (; i < size; ++i) {
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    return hash;
 }
 
-std::string ArtCache::path(const std::string& svg, int width, int height) const {
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a of the picture's text
-    for (unsigned char c : svg) {
-        hash = (hash ^ c) * 1099511628211ull;
+std::uint64_t pixelChecksum(const SDL_Surface* s) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < s->h; ++y) {
+        hash = fnv(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                   static_cast<std::size_t>(s->w) * 4, hash);
     }
+    return hash;
+}
+
+bool inBounds(int width, int height) {
+    return width > 0 && height > 0 && width <= ArtCache::maxSide && height <= ArtCache::maxSide;
+}
+
+bool roundedFrom(int drawn, int asked) { return drawn == asked || drawn == asked + 1; }
+
+std::uintmax_t entryBytes(int w, int h) {
+    return sizeof(Header) + static_cast<std::uintmax_t>(w) * static_cast<std::uintmax_t>(h) * 4;
+}
+
+bool readAll(int fd, void* data, std::size_t size) {
+    auto* at = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, at, size);
+        if (n <= 0) {
+            return false;
+        }
+        at += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const void* data, std::size_t size) {
+    const auto* at = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, at, size);
+        if (n <= 0) {
+            return false;
+        }
+        at += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool isTemporary(const fs::path& p) { return p.extension() == ".part"; }
+
+// Only a folder well inside the filesystem is the user's own.
+bool ownFolder(const fs::path& p) { return p.is_absolute() && !p.lexically_normal().relative_path().empty(); }
+
+std::mutex trimming; // one trim at a time, as the workers store side by side
+
+} // namespace
+
+ArtCache::ArtCache(std::string folder, std::uintmax_t limitBytes) : folder_(std::move(folder)), limit_(limitBytes) {
+    // What a run stopped half-way left behind; younger ones may be another run's writing.
+    const auto stale = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (isTemporary(it->path()) && fs::is_regular_file(fs::symlink_status(it->path(), ignored)) &&
+            fs::last_write_time(it->path(), ignored) < stale) {
+            fs::remove(it->path(), ignored);
+        }
+    }
+    trim();
+}
+
+std::string ArtCache::userFolder() {
+#if defined(__unix__) && !defined(__ANDROID__)
+    // SDL builds on XDG_DATA_HOME as it is, even empty, and makes the folders at once.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !ownFolder(xdg)) {
+        return {};
+    }
+#endif
+    char* pref = SDL_GetPrefPath("LittleKitchen", "BurgerKitchen");
+    if (!pref) {
+        return {};
+    }
+    const fs::path folder = fs::path(pref) / "art-cache";
+    SDL_free(pref);
+    // The pref path is BASE/org/app/: the base must be the user's own too.
+    if (!ownFolder(folder.parent_path().parent_path().parent_path())) {
+        return {};
+    }
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return folder.string();
+}
+
+std::string ArtCache::path(std::uint64_t hash, int width, int height) const {
     char name[64];
-    std::snprintf(name, sizeof name, "/%016llx-%dx%d.bmp", static_cast<unsigned long long>(hash), width, height);
+    std::snprintf(name, sizeof name, "/%016llx-%dx%d.art", static_cast<unsigned long long>(hash), width, height);
     return folder_ + name;
 }
 
 SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const {
-    // The rasteriser may round a size up by a pixel, so the stored picture is trusted to
-    // be the one its name says; one without its see-through parts is drawn afresh.
-    SDL_Surface* surface = SDL_LoadBMP(path(svg, width, height).c_str());
-    if (surface && !surface->format->Amask) {
+    if (!inBounds(width, height)) {
+        return nullptr;
+    }
+    const std::uint64_t hash = fnv(svg.data(), svg.size());
+    const std::string file = path(hash, width, height);
+    // Whatever is not a plain file (a pipe would block the start) is left alone.
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return nullptr;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    bool broken = true;
+    Header h{};
+    // The header is checked against the name and the file's length before any pixels are
+    // allocated, so a file claiming a huge picture costs nothing.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, &h, sizeof h) &&
+        std::memcmp(h.magic, magic, sizeof magic) == 0 && h.hash == hash && h.width == width &&
+        h.height == height && roundedFrom(h.pixelsW, width) && roundedFrom(h.pixelsH, height) &&
+        static_cast<std::uintmax_t>(st.st_size) == entryBytes(h.pixelsW, h.pixelsH)) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, h.pixelsW, h.pixelsH, 32, SDL_PIXELFORMAT_RGBA32);
+        broken = surface == nullptr;
+        for (int y = 0; surface && !broken && y < surface->h; ++y) {
+            broken = !readAll(fd, static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                              static_cast<std::size_t>(surface->w) * 4);
+        }
+        broken = broken || pixelChecksum(surface) != h.checksum;
+    }
+    if (!broken) {
+        ::futimens(fd, nullptr); // used now: the last to be evicted
+    }
+    ::close(fd);
+    if (broken) {
         SDL_FreeSurface(surface);
+        ::unlink(file.c_str());
         return nullptr;
     }
     return surface;
 }
 
 void ArtCache::store(const std::string& svg, int width, int height, SDL_Surface* surface) const {
-    // Written aside and renamed, so a run that stops half-way leaves no broken picture.
-    const std::string target = path(svg, width, height);
-    const std::string partial = target + ".part";
-    if (SDL_SaveBMP(surface, partial.c_str()) == 0) {
+    if (!inBounds(width, height) || !surface || !roundedFrom(surface->w, width) || !roundedFrom(surface->h, height) ||
+        entryBytes(surface->w, surface->h) > limit_) {
+        return;
+    }
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba || SDL_LockSurface(rgba) != 0) {
+        if (rgba != surface) {
+            SDL_FreeSurface(rgba);
+        }
+        return;
+    }
+    const Header h{{magic[0], magic[1], magic[2], magic[3], magic[4], magic[5], magic[6], magic[7]},
+                   fnv(svg.data(), svg.size()),
+                   width,
+                   height,
+                   rgba->w,
+                   rgba->h,
+                   pixelChecksum(rgba)};
+    // Written aside under a name of its own and renamed, so neither a run that stops
+    // half-way nor another worker or run writing the same picture leaves a broken one.
+    static std::atomic<unsigned> written{0};
+    const std::string target = path(h.hash, width, height);
+    const std::string temporary =
+        target + "." + std::to_string(::getpid()) + "-" + std::to_string(written++) + ".part";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && writeAll(fd, &h, sizeof h);
+    for (int y = 0; ok && y < rgba->h; ++y) {
+        ok = writeAll(fd, static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                      static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    if (rgba != surface) {
+        SDL_FreeSurface(rgba);
+    }
+    if (fd >= 0) {
+        ok = ::close(fd) == 0 && ok;
+    }
+    if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str()); // a full disk or a folder in the way leaves nothing behind
+        return;
+    }
+    trim();
+}
+
+void ArtCache::trim() const {
+    const std::lock_guard lock(trimming);
+    std::vector<std::tuple<fs::file_time_type, std::uintmax_t, fs::path>> files;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code ignored;
-        std::filesystem::rename(partial, target, ignored);
+        if (isTemporary(it->path()) || !fs::is_regular_file(fs::symlink_status(it->path(), ignored))) {
+            continue;
+        }
+        const std::uintmax_t size = fs::file_size(it->path(), ignored);
+        if (!ignored) {
+            files.emplace_back(fs::last_write_time(it->path(), ignored), size, it->path());
+            total += size;
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& [time, size, file] : files) {
+        if (total <= limit_) {
+            break;
+        }
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        total -= size;
     }
 }
 

@@ -2,18 +2,26 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 namespace burger {
 
 // Pictures already rasterised at a given size, kept between runs in the user's own
 // folder for the game, so that a start after the first one only reads them back.
-// Each file is named by the picture's text and size, so changed art is drawn afresh.
+// Each file is named by the picture's text and size, so changed art is drawn afresh;
+// what a file holds is checked against its name, as anything may have replaced it.
 class ArtCache {
 public:
-    explicit ArtCache(std::string folder) : folder_(std::move(folder)) {}
+    // Pictures wider or taller than this are neither stored nor looked for.
+    static constexpr int maxSide = 4096;
+    static constexpr std::uintmax_t defaultLimit = 64u << 20;
 
-    // The folder SDL gives the game for its own files, or none.
+    // Removes what earlier runs left half-written and trims the folder to `limitBytes`.
+    explicit ArtCache(std::string folder, std::uintmax_t limitBytes = defaultLimit);
+
+    // The folder SDL gives the game for its own files, or none when that is not
+    // clearly the user's own (an empty or relative base, or the filesystem's root).
     static std::string userFolder();
 
     // The cached picture, or nullptr. The caller owns the surface.
@@ -21,8 +29,10 @@ public:
     void store(const std::string& svg, int width, int height, SDL_Surface* surface) const;
 
 private:
-    std::string path(const std::string& svg, int width, int height) const;
+    std::string path(std::uint64_t hash, int width, int height) const;
+    void trim() const;
     std::string folder_;
+    std::uintmax_t limit_;
 };
 
 } // namespace burger
