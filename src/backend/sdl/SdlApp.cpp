@@ -4,6 +4,7 @@
 #include "backend/sdl/SdlAudio.hpp"
 #include "backend/sdl/SdlDevice.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
+#include "backend/sdl/WindowLifecycle.hpp"
 #include "backend/Trace.hpp"
 #include "platform/AdService.hpp"
 #include "platform/Engine.hpp"
@@ -207,14 +208,16 @@ private:
     }
 
     void handle(const SDL_Event& e) {
+        if (lifecycle_.handle(e)) {
+            audio_->setPaused(lifecycle_.paused());
+        }
         switch (e.type) {
         case SDL_QUIT: device_->quit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: paused_ = true; break;
-        case SDL_APP_DIDENTERFOREGROUND: paused_ = false; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED) paused_ = false;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->dropTextures();
+            break;
+        case SDL_AUDIODEVICEREMOVED:
+            if (e.adevice.iscapture == 0) audio_->deviceRemoved();
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); break;
@@ -270,8 +273,8 @@ private:
             while (SDL_PollEvent(&e)) {
                 handle(e);
             }
-            steps.setFrozen(paused_);
-            if (paused_) {
+            steps.setFrozen(lifecycle_.paused());
+            if (lifecycle_.paused()) {
                 // In the background: no drawing, and game time stands still.
                 SDL_WaitEventTimeout(nullptr, 100);
                 continue;
@@ -313,7 +316,7 @@ private:
     std::ofstream trace_;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
-    bool paused_ = false;
+    WindowLifecycle lifecycle_;
 };
 
 } // namespace

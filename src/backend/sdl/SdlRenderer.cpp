@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace burger {
 
@@ -87,7 +88,9 @@ SDL_Surface* PreparedArt::take(const std::string& name, int width, int height) {
     return nullptr;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Assets& assets)
+    : renderer_(renderer), assets_(assets),
+      reportMiss_([](const std::string& message) { std::fprintf(stderr, "burger: %s\n", message.c_str()); }) {}
 
 SdlRenderer::~SdlRenderer() { dropTextures(); }
 
@@ -107,7 +110,12 @@ SDL_Surface* SdlRenderer::rasteriseSurface(const std::string& svg, int width, in
     if (SDL_Surface* cached = cache ? cache->load(svg, width, height) : nullptr) {
         return cached;
     }
+    // An empty file gives no stream at all, and closing a null one would crash.
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) {
+        IMG_SetError("empty picture");
+        return nullptr;
+    }
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     if (surface && cache) {
@@ -119,7 +127,8 @@ SDL_Surface* SdlRenderer::rasteriseSurface(const std::string& svg, int width, in
 SDL_Texture* SdlRenderer::rasterise(const std::string& key, const std::string& svg, int width, int height) {
     SDL_Surface* surface = rasteriseSurface(svg, width, height, cache_);
     if (!surface) {
-        throw GameError("art '" + key + "': cannot be drawn: " + IMG_GetError());
+        miss(key, std::string("cannot be drawn: ") + IMG_GetError());
+        return nullptr;
     }
     return texture(key, surface);
 }
@@ -139,6 +148,9 @@ SDL_Texture* SdlRenderer::sprite(const std::string& name, int width, int height)
     if (const auto it = textures_.find(key); it != textures_.end()) {
         return it->second;
     }
+    if (missing_.count(name) != 0) {
+        return nullptr;
+    }
     if (SDL_Surface* surface = prepared_ ? prepared_->take(name, width, height) : nullptr) {
         return textures_[key] = texture(name, surface);
     }
@@ -147,11 +159,19 @@ SDL_Texture* SdlRenderer::sprite(const std::string& name, int width, int height)
         const std::string path = assets_.spritePath(name);
         auto svg = assets_.read(path);
         if (!svg) {
-            throw GameError("sprite '" + name + "': cannot read " + path);
+            miss(name, "cannot read " + path);
+            return nullptr;
         }
         text = svgText_.emplace(name, std::move(*svg)).first;
     }
-    return textures_[key] = rasterise(name, text->second, width, height);
+    SDL_Texture* drawn = rasterise(name, text->second, width, height);
+    return drawn ? textures_[key] = drawn : nullptr;
+}
+
+void SdlRenderer::miss(const std::string& name, const std::string& why) {
+    if (missing_.insert(name).second) {
+        reportMiss_("art '" + name + "': " + why + "; it is left out");
+    }
 }
 
 SDL_Texture* SdlRenderer::particleShape(const std::string& shape, int size) {
@@ -177,6 +197,9 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     }
     const auto [w, h] = rasterPixels(d.rasterSize);
     SDL_Texture* texture = sprite(*d.sprite, w, h);
+    if (!texture) {
+        return;
+    }
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f));
     // A partly filled picture shows its left part; it still turns about the whole picture's centre.
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * d.fill))), h};
@@ -190,6 +213,9 @@ void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size
         return;
     }
     SDL_Texture* texture = particleShape(shape, bucket(size));
+    if (!texture) {
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     const SDL_FRect dst{centre.x - size * 0.5f, centre.y - size * 0.5f, size, size};

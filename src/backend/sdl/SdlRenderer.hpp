@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace burger {
@@ -70,6 +72,10 @@ public:
     // The pixel size a picture is rasterised at for a drawn size: the key of its texture.
     static SDL_Point rasterPixels(Vec2 rasterSize);
 
+    // A picture that cannot be read or drawn is left out of every frame, reported here
+    // once (stderr unless set): bad art never stops a child's game.
+    void reportMissesTo(std::function<void(const std::string& message)> report) { reportMiss_ = std::move(report); }
+
     // Pictures rasterised before are read back from here (the window's renderer only).
     void useCache(const ArtCache* cache) { cache_ = cache; }
 
@@ -82,6 +88,7 @@ private:
     SDL_Texture* texture(const std::string& key, SDL_Surface* surface);
     SDL_Texture* sprite(const std::string& name, int width, int height);
     SDL_Texture* particleShape(const std::string& shape, int size);
+    void miss(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
     const Assets& assets_;
@@ -89,6 +96,8 @@ private:
     std::unordered_map<std::string, SDL_Texture*> textures_;
     std::unordered_map<std::string, std::string> svgText_;
     std::unique_ptr<PreparedArt> prepared_;
+    std::unordered_set<std::string> missing_;
+    std::function<void(const std::string& message)> reportMiss_;
 };
 
 } // namespace burger
