@@ -1,5 +1,6 @@
 #include "app/GameControllers.hpp"
 #include "backend/headless/HeadlessApp.hpp"
+#include "backend/sdl/ArtCheck.hpp"
 #include "backend/sdl/SdlApp.hpp"
 #include "platform/Assets.hpp"
 #include "platform/ControllerRegistry.hpp"
@@ -168,8 +169,11 @@ int checkScenes(const std::string& assetsDir, const std::vector<std::string>& fo
     for (const std::string& folder : folders) assets.addSceneFolder(folder);
     const burger::SceneCheckReport report = burger::checkScenes(assets, registry, folders);
     for (const std::string& error : report.errors) std::cerr << error << '\n';
-    std::cout << report.good.size() << " scenes good, " << report.errors.size() << " refused\n";
-    return report.errors.empty() ? 0 : 3;
+    const std::vector<std::string> media = burger::checkArtAndSounds(assets);
+    for (const std::string& error : media) std::cerr << error << '\n';
+    std::cout << report.good.size() << " scenes good, " << report.errors.size() << " refused; " << media.size()
+              << " pictures or sounds refused\n";
+    return report.errors.empty() && media.empty() ? 0 : 3;
 }
 
 int renderSound(const std::string& assetsDir, const std::string& sound, const std::string& file) {

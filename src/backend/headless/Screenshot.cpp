@@ -31,6 +31,8 @@ void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pul
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
+        // The window leaves such a picture out; a test run must hear of it and end as bad data.
+        renderer_->reportMissesTo([](const std::string& message) { throw GameError(message); });
     }
     drawScene(scene, camera, *renderer_, pulse);
     SDL_RenderPresent(sdlRenderer_);

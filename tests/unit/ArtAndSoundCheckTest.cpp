@@ -1,0 +1,68 @@
+#include "TestWorld.hpp"
+
+#include "backend/headless/Screenshot.hpp"
+#include "backend/sdl/ArtCheck.hpp"
+#include "platform/RestingHint.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace burger::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An assets folder of its own: a good and two bad pictures, a good and two bad sounds.
+class MediaFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("burger-media-check-" + std::to_string(::getpid()));
+        fs::create_directories(root / "art");
+        fs::create_directories(root / "sounds");
+        write("art/good.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect width="8" height="8"/></svg>)");
+        write("art/empty.svg", "");
+        write("art/cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8)");
+        write("sounds/good.json", R"({"voices": [{"wave": "sine", "from": 440, "length": 0.1}]})");
+        write("sounds/long.json", R"({"voices": [{"wave": "sine", "from": 440, "length": 3600}]})");
+        write("sounds/broken.json", R"({"voices": [{"wave": "hum"}]})");
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
+
+    fs::path root;
+};
+
+TEST_F(MediaFolder, TheCheckDrawsEveryPictureAndMakesEverySoundAndNamesEachThatFails) {
+    const std::vector<std::string> errors = checkArtAndSounds(Assets(root.string()));
+    std::string all;
+    for (const std::string& e : errors) all += e + "\n";
+    ASSERT_EQ(errors.size(), 4u) << all;
+    for (const char* name : {"empty.svg", "cut.svg", "long.json", "broken.json"}) {
+        EXPECT_NE(all.find(name), std::string::npos) << name << " in:\n" << all;
+    }
+    EXPECT_EQ(all.find("good."), std::string::npos) << all;
+}
+
+TEST(ArtAndSoundCheck, TheGamesOwnPicturesAndSoundsAllPass) {
+    const std::vector<std::string> errors = checkArtAndSounds(Assets(BURGER_ASSET_DIR));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A test run's picture of a scene whose art cannot be drawn ends as bad data, where the
+// window would leave the picture out.
+TEST_F(MediaFolder, AScreenshotOfArtThatCannotBeDrawnIsAnError) {
+    TestWorld w;
+    w.files[w.assets.spritePath("empty")] = "";
+    w.scene("s", R"({"objects": [{"name": "a", "position": [480, 320], "image": {"sprite": "empty", "size": [40, 40]}}]})");
+    w.start("s");
+    Screenshot shot(w.assets);
+    EXPECT_THROW(shot.save(w.engine->scene(), w.engine->camera(), Pulse{}, (root / "a.png").string()), GameError);
+}
+
+} // namespace
+
+} // namespace burger::test
