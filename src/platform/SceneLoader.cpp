@@ -22,8 +22,8 @@ std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 // What one scene may hold, so that no data file can make the game hang or exhaust memory.
 // Today's scenes stay far inside: 6 levels, 94 objects, 20 colliders, 72 live particles.
 constexpr int maxDepth = 64;              // levels of children; the loader recurses once a level
-constexpr std::size_t maxObjects = 1000;  // per scene
-constexpr std::size_t maxColliders = 200; // per scene; contacts are checked pair by pair
+constexpr std::size_t maxObjects = 10000; // per scene
+constexpr std::size_t maxColliders = 2000; // per scene; contacts are checked pair by pair
 // A side of an image in world units: twice the 960-unit world, room for backgrounds that
 // overhang it (the widest is 1600). Art is rasterised at screen size, 4 pixels a unit at
 // most on a 3840 x 2160 screen, so 8192 pixels a side at most.
