@@ -1,16 +1,34 @@
-// The floor for the start-up figure: what any SDL2 program pays to show one frame.
-// It opens the window and renderer the way the game does (same size, flags and
-// fallback), clears, presents once and quits.
+// The floor for the start-up and memory figures: what any SDL2 program pays to show one
+// frame. It opens the window and renderer the way the game does (same size, flags and
+// fallback), clears, presents once and quits. `bare_sdl W H` opens W x H instead of
+// 960 x 640. Built also linked with the game's other SDL libraries, to show what each
+// of them costs a start on its own.
 #include <SDL.h>
+#if defined(BARE_WITH_IMAGE)
+#include <SDL_image.h>
+#endif
+#if defined(BARE_WITH_MIXER)
+#include <SDL_mixer.h>
+#endif
 
 #include <cstdio>
+#include <cstdlib>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const int width = argc == 3 ? std::atoi(argv[1]) : 960;
+    const int height = argc == 3 ? std::atoi(argv[2]) : 640;
+#if defined(BARE_WITH_IMAGE)
+    // Only so that the library is really linked and loaded.
+    if (IMG_Linked_Version() == nullptr) return 1;
+#endif
+#if defined(BARE_WITH_MIXER)
+    if (Mix_Linked_Version() == nullptr) return 1;
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare_sdl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
+    SDL_Window* window = SDL_CreateWindow("bare_sdl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;

@@ -1,5 +1,7 @@
-// The game's benchmark: three figures, each measured afresh in this run. It prints and
-// asserts nothing; see README.md for what each figure means.
+// The game's benchmark: every figure measured afresh in this run, each printed against
+// its goal. It asserts nothing; see README.md for what each figure means.
+#include "Process.hpp"
+#include "ScreenBench.hpp"
 #include "SyntheticScene.hpp"
 
 #include "app/GameControllers.hpp"
@@ -9,21 +11,22 @@
 #include "platform/Scene.hpp"
 #include "steps/scene2/flourpointer.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -84,52 +87,286 @@ void simulation() {
                 game, loads, wall, game / wall);
 }
 
-// Wall time of one whole process, from spawn to exit; a negative time if it failed.
-double processSeconds(const std::vector<const char*>& argv) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto begin = Clock::now();
-    pid_t pid = 0;
-    std::vector<char*> args;
-    for (const char* a : argv) args.push_back(const_cast<char*>(a));
-    args.push_back(nullptr);
-    int status = 0;
-    const bool ran = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0 &&
-                     waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const double seconds = secondsSince(begin);
-    posix_spawn_file_actions_destroy(&actions);
-    return ran ? seconds : -1;
+constexpr double megabyte = 1e6;
+constexpr double frameGoalMs = 1000.0 / 60.0;
+
+const char* verdict(bool met) { return met ? "met" : "missed"; }
+
+// The benchmark's own user folder for the game's programs (XDG_DATA_HOME), so that the
+// art cache it fills and empties is its own and never the player's.
+std::string benchData;
+
+std::string artCacheFolder() { return benchData + "/LittleKitchen/BurgerKitchen/art-cache"; }
+
+void emptyArtCache() {
+    std::error_code ignored;
+    std::filesystem::remove_all(artCacheFolder(), ignored);
 }
 
-// 2. Process start to first presented frame, the game against a bare SDL program, run
-// alternately so that both see the same machine.
-void startUp() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::vector<const char*> game{BURGER_EXE, "--frames", "1"};
-    const std::vector<const char*> bare{BARE_SDL_EXE};
-    constexpr int warmUp = 2, runs = 15;
-    std::vector<double> gameTimes, bareTimes;
-    for (int i = 0; i < warmUp + runs; ++i) {
-        const double g = processSeconds(game);
-        const double b = processSeconds(bare);
-        if (g < 0 || b < 0) {
-            std::printf("start-up: %s failed; no figure\n", g < 0 ? "burger --frames 1" : "bare_sdl");
-            return;
+struct StartFigure {
+    bool ok = false;
+    double gameMs = 0, bareMs = 0, ratio = 0;
+};
+
+// 2. Process start to first presented frame against a bare SDL program: rounds of pairs
+// run in turns, so that both see the same machine; each round gives the ratio of its
+// medians, and the figure is the median round. A first start empties the art cache
+// before every run of the game.
+StartFigure startRatio(const std::vector<std::string>& game, const std::vector<std::string>& bare, bool firstStart,
+                       int rounds) {
+    constexpr int pairs = 25;
+    std::vector<double> ratios, games, bares;
+    for (int r = 0; r < rounds; ++r) {
+        std::vector<double> g, b;
+        for (int i = 0; i < pairs; ++i) {
+            if (firstStart) emptyArtCache();
+            const bench::ProcessRun gameRun = bench::runProcess(game);
+            const bench::ProcessRun bareRun = bench::runProcess(bare);
+            if (!gameRun.ok || !bareRun.ok) {
+                std::printf("start-up: %s failed; no figure\n", (gameRun.ok ? bare : game)[0].c_str());
+                return {};
+            }
+            g.push_back(gameRun.seconds * 1000);
+            b.push_back(bareRun.seconds * 1000);
         }
-        if (i >= warmUp) {
-            gameTimes.push_back(g);
-            bareTimes.push_back(b);
+        games.push_back(median(g));
+        bares.push_back(median(b));
+        ratios.push_back(games.back() / bares.back());
+    }
+    return {true, median(games), median(bares), median(ratios)};
+}
+
+void startUp() {
+    const std::vector<std::string> game{BURGER_EXE, "--frames", "1"};
+    const std::vector<std::string> bare{BARE_SDL_EXE};
+    // Warm-up pairs: the disk cache, and the art cache of a warm start.
+    for (int i = 0; i < 2; ++i) {
+        bench::runProcess(game);
+        bench::runProcess(bare);
+    }
+    constexpr int rounds = 3;
+    const StartFigure warm = startRatio(game, bare, false, rounds);
+    if (warm.ok) {
+        std::printf("start-up to the menu's first frame, art cache warm: burger %.1f ms, bare SDL %.1f ms = %.2fx bare "
+                    "(median of %d rounds of 25 pairs; goal <= 1.10x: %s)\n",
+                    warm.gameMs, warm.bareMs, warm.ratio, rounds, verdict(warm.ratio <= 1.10));
+    }
+    const StartFigure first = startRatio(game, bare, true, rounds);
+    if (first.ok) {
+        std::printf("start-up to the menu's first frame, first start (empty art cache): burger %.1f ms, bare SDL %.1f ms "
+                    "= %.2fx bare (goal <= 1.20x: %s)\n",
+                    first.gameMs, first.bareMs, first.ratio, verdict(first.ratio <= 1.20));
+    }
+    // What linking each other SDL library costs the bare program's start by itself.
+    std::vector<std::pair<const char*, std::string>> linked{{"SDL2_image", BARE_SDL_IMAGE_EXE}};
+#ifdef BARE_SDL_MIXER_EXE
+    linked.emplace_back("SDL2_mixer", BARE_SDL_MIXER_EXE);
+#endif
+    for (const auto& [library, exe] : linked) {
+        const StartFigure cost = startRatio({exe}, bare, false, 1);
+        if (cost.ok) {
+            std::printf("start-up of the bare program linked with %s: %.1f ms = %.2fx bare (what the library costs a start)\n",
+                        library, cost.gameMs, cost.ratio);
         }
     }
-    const double g = median(gameTimes) * 1000, b = median(bareTimes) * 1000;
-    std::printf("start-up to first frame: burger %.1f ms, bare SDL %.1f ms (medians of %d runs each) = %.2fx "
-                "(target <= 1.5x)\n",
-                g, b, runs, g / b);
 }
 
-// 3. The synthetic scene running headless, with a tap each frame so hit tests run.
+// 3. The whole game, one frame after another, drawn at 1920 x 1080 in a process of its
+// own (this program run again with --whole-game), so that its peak memory is the game's.
+struct GameRun {
+    bool ok = false;
+    long peakKilobytes = 0;
+    std::vector<bench::ScreenBench::Frame> frames;
+};
+
+const std::string wholeGameScript = std::string(BURGER_SOURCE_DIR) + "/tests/play/game/whole_run.play";
+constexpr int wholeGameWidth = 1920, wholeGameHeight = 1080;
+
+int playWholeGame() {
+    try {
+        std::ifstream in(wholeGameScript);
+        std::stringstream text;
+        text << in.rdbuf();
+        bench::ScreenBench screen(wholeGameWidth, wholeGameHeight);
+        for (const auto& f : screen.play("scene 1", wholeGameScript, text.str())) {
+            std::printf("F %.4f %d %s\n", f.ms, f.loaded ? 1 : 0, f.scene.c_str());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "burger_bench --whole-game: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+GameRun wholeGame() {
+    const bench::ProcessRun run =
+        bench::runProcess({std::filesystem::read_symlink("/proc/self/exe").string(), "--whole-game"}, true);
+    GameRun game{run.ok, run.peakKilobytes, {}};
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        double ms = 0;
+        int loaded = 0, used = 0;
+        if (std::sscanf(line.c_str(), "F %lf %d %n", &ms, &loaded, &used) == 2) {
+            game.frames.push_back({ms, loaded != 0, line.substr(static_cast<std::size_t>(used))});
+        }
+    }
+    return game;
+}
+
+bool isStep(const std::string& scene) {
+    return scene != "scene 1" && scene != "more game scene" && scene != "loadingscene";
+}
+
+// How many of a step's frames count to its change, from its first on: what it shows
+// while it settles (hidden things appearing at its start).
+constexpr std::size_t settleFrames = 30;
+
+struct StepChange {
+    double first = 0;        // the step's first frame
+    double worst = 0;        // the worst frame from the loading screen's first to the step's 30th
+    double loadingFirst = 0; // the loading screen's first frame
+};
+
+// Every step change of a run by the step it goes into, the worst of its passes.
+std::map<std::string, StepChange> stepChanges(const std::vector<bench::ScreenBench::Frame>& frames,
+                                              std::vector<bool>& inChange) {
+    std::map<std::string, StepChange> steps;
+    inChange.assign(frames.size(), false);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (!frames[i].loaded || !isStep(frames[i].scene)) continue;
+        std::size_t from = i;
+        for (std::size_t j = i; j-- > 0 && !(frames[j].loaded && isStep(frames[j].scene));) {
+            if (frames[j].loaded && frames[j].scene == "loadingscene") {
+                from = j;
+                break;
+            }
+        }
+        StepChange change{frames[i].ms, 0, frames[from].ms};
+        for (std::size_t k = from; k < std::min(frames.size(), i + settleFrames); ++k) {
+            change.worst = std::max(change.worst, frames[k].ms);
+            inChange[k] = true;
+        }
+        StepChange& kept = steps[frames[i].scene];
+        kept.first = std::max(kept.first, change.first);
+        kept.worst = std::max(kept.worst, change.worst);
+        kept.loadingFirst = std::max(kept.loadingFirst, change.loadingFirst);
+    }
+    return steps;
+}
+
+void stepChangesAndMemory() {
+    emptyArtCache();
+    const GameRun first = wholeGame();
+    const GameRun warm = wholeGame();
+    if (!first.ok || !warm.ok) {
+        std::printf("whole game: burger_bench --whole-game failed; no figures\n");
+        return;
+    }
+    std::vector<bool> firstInChange, warmInChange;
+    const auto firstSteps = stepChanges(first.frames, firstInChange);
+    const auto warmSteps = stepChanges(warm.frames, warmInChange);
+    double worstWarm = 0, worstFirst = 0;
+    for (const auto& [scene, w] : warmSteps) {
+        const StepChange f = firstSteps.count(scene) ? firstSteps.at(scene) : StepChange{};
+        std::printf("step change into %s, 1920 x 1080: its first frame %.1f ms warm, %.1f ms first start; worst frame "
+                    "from the loading screen (first %.1f / %.1f ms) to its 30th: %.1f / %.1f ms (goal <= %.1f ms: %s)\n",
+                    scene.c_str(), w.first, f.first, w.loadingFirst, f.loadingFirst, w.worst, f.worst, frameGoalMs,
+                    verdict(std::max(w.worst, f.worst) <= frameGoalMs));
+        worstWarm = std::max(worstWarm, w.worst);
+        worstFirst = std::max(worstFirst, f.worst);
+    }
+    std::printf("worst frame of any step change, 1920 x 1080: %.1f ms warm, %.1f ms first start (goal <= %.1f ms each: "
+                "%s)\n",
+                worstWarm, worstFirst, frameGoalMs, verdict(std::max(worstWarm, worstFirst) <= frameGoalMs));
+    double elsewhere = 0;
+    std::vector<double> all;
+    for (std::size_t k = 0; k < warm.frames.size(); ++k) {
+        all.push_back(warm.frames[k].ms);
+        if (!warmInChange[k] && k > 0) elsewhere = std::max(elsewhere, warm.frames[k].ms);
+    }
+    std::printf("whole game warm, 1920 x 1080: %zu frames, median %.2f ms, worst outside the step changes %.1f ms "
+                "(one 60 Hz frame %.1f ms: %s)\n",
+                warm.frames.size(), median(all), elsewhere, frameGoalMs, verdict(elsewhere <= frameGoalMs));
+
+    const bench::ProcessRun bare = bench::runProcess(
+        {BARE_SDL_EXE, std::to_string(wholeGameWidth), std::to_string(wholeGameHeight)});
+    if (!bare.ok) {
+        std::printf("peak memory: bare_sdl failed; no figure\n");
+        return;
+    }
+    const double gameMb = static_cast<double>(std::max(first.peakKilobytes, warm.peakKilobytes)) * 1024 / megabyte;
+    const double bareMb = static_cast<double>(bare.peakKilobytes) * 1024 / megabyte;
+    std::printf("peak memory over a whole game, 1920 x 1080, offscreen: %.1f MB (first start %.1f, warm %.1f), bare SDL "
+                "%.1f MB = bare + %.1f MB (goal <= bare + 40 MB: %s)\n",
+                gameMb, static_cast<double>(first.peakKilobytes) * 1024 / megabyte,
+                static_cast<double>(warm.peakKilobytes) * 1024 / megabyte, bareMb, gameMb - bareMb,
+                verdict(gameMb - bareMb <= 40));
+}
+
+// 4. Steady frames: each screen as it stands after its first second, drawn over and over.
+void steadyFrames() {
+    struct State {
+        const char* label;
+        const char* scene;
+        const char* setup;
+    };
+    const State states[] = {
+        {"menu", "scene 1", ""},
+        {"menu with the tile grid", "scene 1", "tap playbutton\nwait 0.5\n"},
+        {"cross-promotion screen", "more game scene", ""},
+        {"loading screen", "loadingscene", ""},
+        {"scene 2", "scene 2", ""},
+        {"scene 3", "scene 3", ""},
+        {"scene 4", "scene 4", ""},
+        {"scene5", "scene5", ""},
+        {"scene6", "scene6", ""},
+        {"scene7", "scene7", ""},
+        {"scene8", "scene8", ""},
+        {"scene9", "scene9", ""},
+    };
+    constexpr double goalMs = frameGoalMs / 4;
+    constexpr std::size_t timed = 60;
+    bench::ScreenBench screen(wholeGameWidth, wholeGameHeight);
+    double worstScene = 0;
+    std::string worstLabel;
+    for (const State& state : states) {
+        const auto frames = screen.play(state.scene, "steady", std::string(state.setup) + "frames 90\n");
+        std::vector<double> ms;
+        for (std::size_t k = frames.size() - timed; k < frames.size(); ++k) ms.push_back(frames[k].ms);
+        const double m = median(ms);
+        std::printf("steady frame, software renderer, 1920 x 1080, %s: %.2f ms (median of %zu; worst %.2f ms)\n",
+                    state.label, m, timed, *std::max_element(ms.begin(), ms.end()));
+        if (m > worstScene) {
+            worstScene = m;
+            worstLabel = state.label;
+        }
+    }
+    std::printf("steady frame, software renderer, 1920 x 1080, costliest scene (%s): %.2f ms (goal <= %.1f ms in every "
+                "scene: %s)\n",
+                worstLabel.c_str(), worstScene, goalMs, verdict(worstScene <= goalMs));
+}
+
+// 5. What a release ships: the stripped executable and the assets folder.
+void size() {
+    const std::string stripped = benchData + "/burger.stripped";
+    const bench::ProcessRun strip = bench::runProcess({"/usr/bin/strip", "-o", stripped, BURGER_EXE});
+    std::error_code ec;
+    const auto exe = std::filesystem::file_size(stripped, ec);
+    if (!strip.ok || ec) {
+        std::printf("size: /usr/bin/strip failed; no figure\n");
+        return;
+    }
+    std::uintmax_t assets = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(BURGER_ASSET_DIR)) {
+        if (entry.is_regular_file()) assets += entry.file_size();
+    }
+    const double total = static_cast<double>(exe + assets) / megabyte;
+    std::printf("stripped executable + assets: %.2f MB + %.2f MB = %.2f MB (goal < 2 MB: %s)\n",
+                static_cast<double>(exe) / megabyte, static_cast<double>(assets) / megabyte, total,
+                verdict(total < 2.0));
+}
+
+// 7. The synthetic scene running headless, with a tap each frame so hit tests run.
 class SyntheticRun {
 public:
     explicit SyntheticRun(int objects) : synthetic_{objects}, text_(synthetic_.json()) {
@@ -202,9 +439,26 @@ void frameCost() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--whole-game") == 0) {
+        return playWholeGame();
+    }
+    char folder[] = "/tmp/burger_bench.XXXXXX";
+    if (!::mkdtemp(folder)) {
+        std::perror("burger_bench: a folder of its own");
+        return 1;
+    }
+    benchData = folder;
+    setenv("XDG_DATA_HOME", folder, 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     simulation();
     startUp();
+    stepChangesAndMemory();
+    steadyFrames();
+    size();
     frameCost();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     return 0;
 }

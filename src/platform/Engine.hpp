@@ -45,6 +45,7 @@ public:
     const Scene& scene() const { return *scene_; }
     GameServices& services() { return services_; }
     Camera& camera() { return services_.camera; }
+    const Camera& camera() const { return services_.camera; }
     double now() const { return services_.now; }
     long long frameNumber() const { return services_.frame; }
     // The resting hint to draw now: for the window and for screenshots alike.

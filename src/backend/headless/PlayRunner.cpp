@@ -62,6 +62,7 @@ void PlayRunner::scriptError(const std::string& problem) const { throw ScriptErr
 void PlayRunner::frames(long long count) {
     for (long long i = 0; i < count; ++i) {
         engine_.frame(1.0 / fps_);
+        if (afterFrame) afterFrame();
     }
 }
 

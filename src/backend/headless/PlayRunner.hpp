@@ -3,6 +3,7 @@
 #include "backend/headless/PlayScript.hpp"
 #include "platform/Vec.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ public:
 
     // Runs every line; throws ExpectationFailed or ScriptError naming file and line.
     void run(const PlayScript& script);
+
+    // Told after every frame the script runs (a benchmark draws and times each one).
+    std::function<void()> afterFrame;
 
 private:
     void execute(const PlayScript::Line& line);

@@ -1,6 +1,7 @@
 #include "backend/sdl/SdlApp.hpp"
 
 #include "backend/sdl/ArtCache.hpp"
+#include "backend/sdl/GameScreen.hpp"
 #include "backend/sdl/SdlAudio.hpp"
 #include "backend/sdl/SdlDevice.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
@@ -10,7 +11,6 @@
 #include "platform/Engine.hpp"
 #include "platform/FixedStep.hpp"
 #include "platform/GameError.hpp"
-#include "platform/SceneDrawer.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
 
@@ -50,7 +50,7 @@ public:
     ~Window() {
         engine_.reset();
         audio_.reset();
-        renderer_.reset();
+        screen_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -82,9 +82,8 @@ public:
             device_->setPlatform(*options_.launch.platform);
         }
         audio_ = std::make_unique<SdlAudio>(assets_);
-        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
-        renderer_->useCache(cache_.get());
-        renderer_->usePrepared(std::move(art));
+        screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get());
+        screen_->renderer().usePrepared(std::move(art));
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
         // A child mid-game keeps the step they are on rather than losing the game to bad data.
         engine_->onSceneRefused = [](const std::string& scene, const std::string& error) {
@@ -214,13 +213,13 @@ private:
         switch (e.type) {
         case SDL_QUIT: device_->quit(); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->dropTextures();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_->renderer().dropTextures();
             break;
         case SDL_AUDIODEVICEREMOVED:
             if (e.adevice.iscapture == 0) audio_->deviceRemoved();
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); break;
+        case SDL_RENDER_DEVICE_RESET: screen_->renderer().dropTextures(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: key(e.key); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -288,8 +287,7 @@ private:
                 done = options_.frames > 0 && engine_->frameNumber() >= options_.frames;
             }
             // Drawn even when no step ran: a screen faster than the steps still shows every frame.
-            drawScene(engine_->scene(), engine_->camera(), *renderer_, engine_->restingPulse());
-            SDL_RenderPresent(sdlRenderer_);
+            screen_->show(*engine_);
 
             if (capped && !done) {
                 // Where vsync does not pace the frames, at most 60 a second.
@@ -311,7 +309,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     ReportingAdService ads_;
     std::unique_ptr<ArtCache> cache_;
-    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<GameScreen> screen_;
     std::unique_ptr<Engine> engine_;
     std::ofstream trace_;
     std::map<SDL_FingerID, int> fingers_;

@@ -1,0 +1,72 @@
+#include "ScreenBench.hpp"
+
+#include "app/GameControllers.hpp"
+#include "backend/headless/PlayRunner.hpp"
+#include "backend/headless/Recorder.hpp"
+#include "backend/sdl/ArtCache.hpp"
+#include "backend/sdl/GameScreen.hpp"
+#include "platform/ControllerRegistry.hpp"
+#include "platform/Engine.hpp"
+#include "platform/GameError.hpp"
+#include "platform/Scene.hpp"
+
+#include <chrono>
+
+namespace burger::bench {
+
+ScreenBench::ScreenBench(int width, int height) : width_(width), height_(height) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw GameError(std::string("benchmark: no video: ") + SDL_GetError());
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    window_ = SDL_CreateWindow("burger_bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    sdl_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!sdl_) {
+        throw GameError(std::string("benchmark: no software renderer: ") + SDL_GetError());
+    }
+    if (const std::string folder = ArtCache::userFolder(); !folder.empty()) {
+        cache_ = std::make_unique<ArtCache>(folder);
+    }
+}
+
+ScreenBench::~ScreenBench() {
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+std::vector<ScreenBench::Frame> ScreenBench::play(const std::string& scene, const std::string& scriptFile,
+                                                  const std::string& scriptText) {
+    using Clock = std::chrono::steady_clock;
+    Assets assets(BURGER_ASSET_DIR);
+    ControllerRegistry registry;
+    registerGameControllers(registry);
+    Recorder recorder;
+    RecordingDevice device(recorder);
+    RecordingAudio audio(recorder);
+    RecordingAdService ads(recorder);
+    Engine engine(assets, registry, device, audio, ads);
+    engine.camera().setViewport(width_, height_);
+    GameScreen screen(sdl_, assets, cache_.get());
+
+    std::vector<Frame> frames;
+    bool loaded = false;
+    engine.onSceneLoaded = [&](const std::string&) { loaded = true; };
+    auto begin = Clock::now();
+    const auto show = [&] {
+        screen.show(engine);
+        const auto end = Clock::now();
+        frames.push_back({std::chrono::duration<double, std::milli>(end - begin).count(), loaded, engine.scene().name()});
+        loaded = false;
+        begin = end;
+    };
+    engine.start(scene);
+    show();
+    PlayRunner runner(engine, recorder, assets, 60.0, std::nullopt);
+    runner.afterFrame = show;
+    runner.run(PlayScript::parse(scriptFile, scriptText));
+    return frames;
+}
+
+} // namespace burger::bench
