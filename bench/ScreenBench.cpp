@@ -2,6 +2,7 @@
 
 #include "app/GameControllers.hpp"
 #include "backend/headless/PlayRunner.hpp"
+#include "backend/TaskRunner.hpp"
 #include "backend/headless/Recorder.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/GameScreen.hpp"
@@ -19,6 +20,10 @@ ScreenBench::ScreenBench(int width, int height) : width_(width), height_(height)
         throw GameError(std::string("benchmark: no video: ") + SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The software renderer's own cost: its frames go to a plain surface, where SDL would
+    // otherwise hand each one on through an OpenGL texture (on this machine, Mesa's
+    // software OpenGL, which costs more than the drawing it measures).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow("burger_bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     sdl_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
@@ -28,9 +33,11 @@ ScreenBench::ScreenBench(int width, int height) : width_(width), height_(height)
     if (const std::string folder = ArtCache::userFolder(); !folder.empty()) {
         cache_ = std::make_unique<ArtCache>(folder);
     }
+    tasks_ = makeTaskRunner();
 }
 
 ScreenBench::~ScreenBench() {
+    tasks_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -48,11 +55,16 @@ std::vector<ScreenBench::Frame> ScreenBench::play(const std::string& scene, cons
     RecordingAdService ads(recorder);
     Engine engine(assets, registry, device, audio, ads);
     engine.camera().setViewport(width_, height_);
-    GameScreen screen(sdl_, assets, cache_.get());
+    GameScreen screen(sdl_, assets, cache_.get(), *tasks_);
 
     std::vector<Frame> frames;
     bool loaded = false;
-    engine.onSceneLoaded = [&](const std::string&) { loaded = true; };
+    // Wired as the window wires it.
+    engine.onSceneLoaded = [&](const std::string&) {
+        screen.sceneLoaded();
+        loaded = true;
+    };
+    engine.onSceneAhead = [&](const SceneDef& ahead) { screen.prepare(ahead, engine.camera()); };
     auto begin = Clock::now();
     const auto show = [&] {
         screen.show(engine);

@@ -9,6 +9,7 @@
 namespace burger {
 class ArtCache;
 class GameScreen;
+class TaskRunner;
 }
 
 namespace burger::bench {
@@ -37,6 +38,7 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     int width_, height_;
     std::unique_ptr<ArtCache> cache_;
+    std::unique_ptr<TaskRunner> tasks_; // after the cache, which its tasks write to
 };
 
 } // namespace burger::bench

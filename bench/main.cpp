@@ -255,11 +255,17 @@ std::map<std::string, StepChange> stepChanges(const std::vector<bench::ScreenBen
 }
 
 void stepChangesAndMemory() {
+    // The game and the bare program alike in SDL's software renderer, drawing to a plain
+    // surface (as the benchmark's own screen does), so that both pay the same for it.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     emptyArtCache();
     const GameRun first = wholeGame();
     const GameRun warm = wholeGame();
     if (!first.ok || !warm.ok) {
         std::printf("whole game: burger_bench --whole-game failed; no figures\n");
+        unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
         return;
     }
     std::vector<bool> firstInChange, warmInChange;
@@ -290,6 +296,8 @@ void stepChangesAndMemory() {
 
     const bench::ProcessRun bare = bench::runProcess(
         {BARE_SDL_EXE, std::to_string(wholeGameWidth), std::to_string(wholeGameHeight)});
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     if (!bare.ok) {
         std::printf("peak memory: bare_sdl failed; no figure\n");
         return;

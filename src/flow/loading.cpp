@@ -26,6 +26,7 @@ void loading::update() {
         }
     }
     schedule(picked->operation, 2.0);
+    prepareScene(picked->scene);
 }
 
 void loading::follow(const Route& route) {

@@ -62,6 +62,8 @@ void Animator::play(const std::string& clip) {
     }
 }
 
+Vec2 Animator::restScale() const { return anchor_ ? anchor_->scale : owner_.scale(); }
+
 void Animator::apply() {
     const Clip& clip = clips_[current_];
     float t = static_cast<float>(timeInState_);

@@ -55,6 +55,9 @@ public:
     // each tap); a disabled animator holds that pose until enabled. An unknown name is an error.
     void play(const std::string& clip);
 
+    // The object's scale that the clips' factors multiply: what it stands at between them.
+    Vec2 restScale() const;
+
 private:
     void apply();
 

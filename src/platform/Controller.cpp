@@ -41,6 +41,8 @@ void Controller::scheduleRepeating(std::string_view operation, double delay, dou
 
 void Controller::loadScene(std::string_view name) { services_->requestedScene = std::string(name); }
 
+void Controller::prepareScene(std::string_view name) { services_->sceneAhead = std::string(name); }
+
 void Controller::require(const SceneObject* object, FieldKind kind, const char* field) const {
     if (!object || !objectHas(*object, kind)) {
         throw GameError(std::string("field '") + field + "': needs an object with an " + fieldKindName(kind) +

@@ -68,6 +68,9 @@ protected:
     void scheduleRepeating(std::string_view operation, double delay, double period);
     // Replaces the current scene once the running operation has returned.
     void loadScene(std::string_view name);
+    // Says which scene is likely to come next, so that its art is made ready meanwhile;
+    // nothing changes for the game whether it comes or not.
+    void prepareScene(std::string_view name);
 
     // A scene error unless `object` carries what the class will use of it: an image to
     // switch off, an animator to stop. For `prepare`, so it is found before the scene shows.

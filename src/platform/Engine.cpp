@@ -32,6 +32,7 @@ void Engine::frame(double dt) {
     for (AudioSource* source : scene_->soundsWhenShown()) {
         source->lookWhetherShown();
     }
+    lookAhead();
     applySceneChange();
     services_.now += dt;
     ++services_.frame;
@@ -89,6 +90,23 @@ void Engine::animate(double dt) {
     }
 }
 
+void Engine::lookAhead() {
+    if (!services_.sceneAhead) {
+        return;
+    }
+    const std::string name = *services_.sceneAhead;
+    services_.sceneAhead.reset();
+    if (ahead_ == name || !onSceneAhead || refused_.contains(name)) {
+        return;
+    }
+    ahead_ = name;
+    try {
+        onSceneAhead(loader_.definition(name));
+    } catch (const GameError&) {
+        // Its load reports it, and refuses it, as it would have without the look ahead.
+    }
+}
+
 void Engine::applySceneChange() {
     if (!services_.requestedScene) {
         return;
@@ -118,6 +136,8 @@ void Engine::applySceneChange() {
     restingHint_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
+    ahead_.reset();
+    services_.sceneAhead.reset();
     if (onSceneLoaded) {
         onSceneLoaded(name);
     }

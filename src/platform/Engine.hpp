@@ -58,9 +58,14 @@ public:
     // a refused change throws the GameError. The first scene is never refused this way:
     // there is nothing to stay on.
     std::function<void(const std::string& sceneName, const std::string& error)> onSceneRefused;
+    // Told once a scene, of the scene a controller says comes next (read and checked
+    // then), so that a window can make its art ready before it is loaded. A scene that
+    // cannot be read is left to its load to report.
+    std::function<void(const SceneDef& ahead)> onSceneAhead;
 
 private:
     void applySceneChange();
+    void lookAhead();
     void runContacts();
     void runStarts();
     void runUpdates();
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<Collider*> colliders_;
     std::set<std::string> refused_;
+    std::optional<std::string> ahead_; // the scene already looked ahead to from this one
 };
 
 } // namespace burger

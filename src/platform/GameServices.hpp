@@ -25,6 +25,8 @@ public:
     long long frame = 0; // frames run since the game began
     // The scene to load at the end of this frame; the last request wins.
     std::optional<std::string> requestedScene;
+    // The scene that is likely to come next, so that it can be made ready meanwhile.
+    std::optional<std::string> sceneAhead;
 };
 
 } // namespace burger

@@ -12,7 +12,7 @@ struct SpriteDraw {
     const std::string* sprite;
     Vec2 centre;
     Vec2 size;       // as drawn, after scaling
-    Vec2 rasterSize; // the picture's own size on this screen, which the art is rendered at
+    Vec2 rasterSize; // the size the art is rendered at: as drawn, but for what animations scale
     float rotation;  // degrees, clockwise
     float opacity;
     float fill;      // part drawn from the left edge
@@ -25,6 +25,8 @@ public:
     virtual void clear(Colour background) = 0;
     virtual void drawSprite(const SpriteDraw& draw) = 0;
     virtual void drawParticle(const std::string& shape, Vec2 centre, float size, Colour colour) = 0;
+    // After the last draw of a frame.
+    virtual void endFrame() {}
 };
 
 } // namespace burger

@@ -3,6 +3,9 @@
 #include "platform/Camera.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/Scene.hpp"
+#include "platform/SceneLoader.hpp"
+
+#include <cmath>
 
 #include <algorithm>
 #include <vector>
@@ -31,7 +34,23 @@ void drawParticles(const ParticleSystem& system, const DrawContext& ctx, float o
     }
 }
 
-void drawObject(const SceneObject& object, const Affine& parentWorld, float parentOpacity, const DrawContext& ctx) {
+Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+SpriteDraw spriteDraw(const std::string& sprite, Vec2 size, const Affine& world, Vec2 restScale, float opacity,
+                      float fill, const Camera& camera) {
+    const Vec2 base = size * camera.pixelsPerUnit();
+    return {&sprite,
+            camera.worldToScreen({world.tx, world.ty}),
+            times(base, world.axisScale()),
+            times(base, {std::abs(restScale.x), std::abs(restScale.y)}),
+            world.rotationDegrees(),
+            opacity,
+            fill};
+}
+
+// `restScale` is the scale of the parents at rest: without their animations and the pulse.
+void drawObject(const SceneObject& object, const Affine& parentWorld, Vec2 parentRest, float parentOpacity,
+                const DrawContext& ctx) {
     if (!object.activeSelf()) {
         return;
     }
@@ -39,24 +58,17 @@ void drawObject(const SceneObject& object, const Affine& parentWorld, float pare
     if (ctx.pulse.covers(object)) {
         world = world * Affine::compose({0, 0}, 0, {ctx.pulse.scale, ctx.pulse.scale});
     }
+    const Vec2 rest = times(parentRest, object.animator() ? object.animator()->restScale() : object.scale());
     const float opacity = parentOpacity * object.opacity();
     if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
-        const Vec2 axis = world.axisScale();
-        const Vec2 base = image->size() * ctx.pixelsPerUnit;
-        const SpriteDraw draw{&image->sprite(),
-                              ctx.camera.worldToScreen({world.tx, world.ty}),
-                              {base.x * axis.x, base.y * axis.y},
-                              base,
-                              world.rotationDegrees(),
-                              opacity,
-                              image->fillAmount()};
-        ctx.renderer.drawSprite(draw);
+        ctx.renderer.drawSprite(
+            spriteDraw(image->sprite(), image->size(), world, rest, opacity, image->fillAmount(), ctx.camera));
     }
     if (const ParticleSystem* particles = object.particles()) {
         drawParticles(*particles, ctx, opacity);
     }
     for (const SceneObject* child : object.children()) {
-        drawObject(*child, world, opacity, ctx);
+        drawObject(*child, world, rest, opacity, ctx);
     }
 }
 
@@ -81,8 +93,41 @@ void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, con
     renderer.clear(scene.background);
     const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
     for (const SceneObject* child : scene.root().children()) {
-        drawObject(*child, Affine{}, 1.0f, ctx);
+        drawObject(*child, Affine{}, {1, 1}, 1.0f, ctx);
     }
+    renderer.endFrame();
+}
+
+std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera) {
+    struct Placed {
+        Affine world;
+        Vec2 rest;
+        float opacity;
+    };
+    std::vector<std::vector<std::size_t>> children(def.objects.size());
+    std::vector<std::size_t> roots;
+    for (std::size_t i = 0; i < def.objects.size(); ++i) {
+        (def.objects[i].parent ? children[*def.objects[i].parent] : roots).push_back(i);
+    }
+    std::vector<SpriteDraw> draws;
+    const auto visit = [&](auto& self, std::size_t i, const Placed& parent) -> void {
+        const SceneDef::ObjectDef& o = def.objects[i];
+        if (!o.active) {
+            return;
+        }
+        const Placed p{parent.world * Affine::compose({o.position.x, o.position.y}, o.rotation, o.scale),
+                       times(parent.rest, o.scale), parent.opacity * o.opacity};
+        if (o.image && o.image->enabled && p.opacity > 0.0f) {
+            draws.push_back(spriteDraw(o.image->sprite, o.image->size, p.world, p.rest, p.opacity, o.image->fill, camera));
+        }
+        for (const std::size_t child : children[i]) {
+            self(self, child, p);
+        }
+    };
+    for (const std::size_t root : roots) {
+        visit(visit, root, Placed{Affine{}, {1, 1}, 1.0f});
+    }
+    return draws;
 }
 
 } // namespace burger

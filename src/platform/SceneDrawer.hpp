@@ -2,17 +2,27 @@
 
 #include "platform/RestingHint.hpp"
 
+#include <vector>
+
 namespace burger {
 
 class Camera;
 class Renderer;
 class Scene;
+struct SceneDef;
 class SceneObject;
+struct SpriteDraw;
 
 // Draws a scene depth first in child order, the last child on top, as the camera fits
 // it to the screen; the same for the window and for screenshots. The items of `pulse` are
 // drawn at its scale about their centres, with all they carry.
+// Art is rendered at the size it is drawn at, but for the part that animations and the
+// pulse scale, so that a picture at rest is drawn at its own size, unscaled.
 void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {});
+
+// The pictures a scene made from `def` draws in its first frame, as drawScene draws them,
+// for making its art ready before it is loaded. They point into `def`.
+std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera);
 
 // Whether `a` comes after `b` in drawScene's order, so is drawn over it where they
 // overlap: a child after its parent, a later child after an earlier one and everything

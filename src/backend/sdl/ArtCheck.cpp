@@ -1,6 +1,7 @@
 #include "backend/sdl/ArtCheck.hpp"
 
-#include "backend/sdl/SdlRenderer.hpp"
+#include "backend/TaskRunner.hpp"
+#include "backend/sdl/SpriteRaster.hpp"
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
 #include "platform/SoundSynth.hpp"
@@ -33,11 +34,13 @@ std::vector<std::string> checkArtAndSounds(const Assets& assets) {
     constexpr int side = 24; // small: the check is whether it draws, not how it looks
     for (const auto& file : filesOf(assets.root() + "/art", ".svg")) {
         const auto svg = assets.read(file.string());
-        SDL_Surface* surface = svg ? SdlRenderer::rasteriseSurface(*svg, side, side, nullptr) : nullptr;
-        if (!surface) {
+        InlineTasks inLine;
+        const Raster raster =
+            svg ? rasteriseSprite(*svg, SpriteKey::of(file.string(), side, side), nullptr, inLine) : Raster{};
+        if (!raster.surface) {
             errors.push_back(file.string() + ": cannot be drawn: " + (svg ? IMG_GetError() : "cannot be read"));
         }
-        SDL_FreeSurface(surface);
+        SDL_FreeSurface(raster.surface);
     }
     for (const auto& file : filesOf(assets.root() + "/sounds", ".json")) {
         try {

@@ -8,21 +8,33 @@ namespace burger {
 
 class ArtCache;
 class Assets;
+class Camera;
 class Engine;
+struct SceneDef;
+class TaskRunner;
 
 // What a window shows of the game each frame: the running scene drawn through SDL and
-// presented. The window and the benchmark draw through it alike.
+// presented, and the next scene's art made ready on `tasks` while the current one shows.
+// The window and the benchmark draw through it alike.
 class GameScreen {
 public:
-    GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCache* cache);
+    GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCache* cache, TaskRunner& tasks);
 
     // Draws the engine's scene as it stands, resting hint included, and presents it.
     void show(const Engine& engine);
+    // Starts rasterising what a scene made from `def` shows in its first frame, at the
+    // size it has through `camera`, but what is drawn already.
+    void prepare(const SceneDef& def, const Camera& camera);
+    // The engine loaded a scene: it is drawn from the next frame.
+    void sceneLoaded() { renderer_.sceneChanged(); }
 
     SdlRenderer& renderer() { return renderer_; }
 
 private:
     SDL_Renderer* sdl_;
+    const Assets& assets_;
+    const ArtCache* cache_;
+    TaskRunner& tasks_;
     SdlRenderer renderer_;
 };
 

@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlApp.hpp"
 
+#include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/GameScreen.hpp"
 #include "backend/sdl/SdlAudio.hpp"
@@ -12,6 +13,7 @@
 #include "platform/FixedStep.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
+#include "platform/SceneDrawer.hpp"
 #include "platform/SceneLoader.hpp"
 
 #include <SDL.h>
@@ -23,7 +25,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace burger {
 
@@ -51,6 +52,7 @@ public:
         engine_.reset();
         audio_.reset();
         screen_.reset();
+        tasks_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -71,6 +73,7 @@ public:
         if (const std::string folder = ArtCache::userFolder(); !folder.empty()) {
             cache_ = std::make_unique<ArtCache>(folder);
         }
+        tasks_ = makeTaskRunner();
         // Rasterising the first scene's art is most of the wait for its first frame: it
         // starts now, on other threads, and overlaps opening the window.
         std::unique_ptr<PreparedArt> art = prepareFirstScene();
@@ -82,7 +85,7 @@ public:
             device_->setPlatform(*options_.launch.platform);
         }
         audio_ = std::make_unique<SdlAudio>(assets_);
-        screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get());
+        screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get(), *tasks_);
         screen_->renderer().usePrepared(std::move(art));
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
         // A child mid-game keeps the step they are on rather than losing the game to bad data.
@@ -90,11 +93,13 @@ public:
             std::fprintf(stderr, "burger: scene '%s' refused, staying where the game is:\n%s\n", scene.c_str(),
                          error.c_str());
         };
-        if (trace_.is_open()) {
-            engine_->onSceneLoaded = [this](const std::string& name) {
+        engine_->onSceneLoaded = [this](const std::string& name) {
+            screen_->sceneLoaded();
+            if (trace_.is_open()) {
                 writeTraceLine(trace_, "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
-            };
-        }
+            }
+        };
+        engine_->onSceneAhead = [this](const SceneDef& ahead) { screen_->prepare(ahead, engine_->camera()); };
         engine_->start(options_.launch.scene);
         loop();
         if (trace_.is_open()) {
@@ -112,34 +117,14 @@ private:
         }
         Camera camera;
         camera.setViewport(options_.launch.width, options_.launch.height);
-        std::vector<PreparedArt::Sprite> sprites;
-        std::set<std::string> seen;
         try {
-            const auto& objects = loader_.definition(options_.launch.scene).objects;
-            // Only what the first frame shows: a hidden panel's art would hold up the rest.
-            std::vector<bool> shown(objects.size());
-            for (std::size_t i = 0; i < objects.size(); ++i) {
-                const SceneDef::ObjectDef& o = objects[i];
-                shown[i] = o.active && (!o.parent || shown[*o.parent]);
-            }
-            for (std::size_t i = 0; i < objects.size(); ++i) {
-                const SceneDef::ObjectDef& o = objects[i];
-                if (!o.image || !o.image->enabled || !shown[i]) {
-                    continue;
-                }
-                // As the scene drawer and the renderer size it.
-                const auto [w, h] = SdlRenderer::rasterPixels(o.image->size * camera.pixelsPerUnit());
-                if (!seen.insert(o.image->sprite + "@" + std::to_string(w) + "x" + std::to_string(h)).second) {
-                    continue;
-                }
-                if (auto svg = assets_.read(assets_.spritePath(o.image->sprite))) {
-                    sprites.push_back({o.image->sprite, std::move(*svg), w, h});
-                }
-            }
+            const SceneDef& def = loader_.definition(options_.launch.scene);
+            return std::make_unique<PreparedArt>(firstFrameSprites(def, camera), def.background,
+                                                 SDL_Point{camera.viewportWidth(), camera.viewportHeight()}, assets_,
+                                                 cache_.get(), *tasks_, [](const std::string&) { return false; });
         } catch (const GameError&) {
             return nullptr; // the engine reports it when it loads the scene
         }
-        return std::make_unique<PreparedArt>(std::move(sprites), cache_.get());
     }
 
     bool open() {
@@ -309,6 +294,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     ReportingAdService ads_;
     std::unique_ptr<ArtCache> cache_;
+    std::unique_ptr<TaskRunner> tasks_; // after the cache, which its tasks write to
     std::unique_ptr<GameScreen> screen_;
     std::unique_ptr<Engine> engine_;
     std::ofstream trace_;

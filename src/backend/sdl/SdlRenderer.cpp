@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace burger {
 
@@ -46,114 +47,114 @@ int bucket(float size) {
     return s;
 }
 
+// At rest: drawn unturned at its raster's own size, so at whole pixels and unscaled.
+bool atRest(const SpriteDraw& d) {
+    return std::abs(d.size.x - d.rasterSize.x) < 0.5f && std::abs(d.size.y - d.rasterSize.y) < 0.5f &&
+           std::abs(std::remainder(d.rotation, 360.0f)) < 0.01f;
+}
+
+// The top-left pixel of a picture at rest of w x h pixels about `centre`.
+SDL_Point restCorner(Vec2 centre, int w, int h) {
+    return {static_cast<int>(std::lround(centre.x - static_cast<float>(w) * 0.5f)),
+            static_cast<int>(std::lround(centre.y - static_cast<float>(h) * 0.5f))};
+}
+
+Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 screen = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    // The same pixels as ARGB8888, but for the alpha byte, which an opaque picture does not need.
+    return screen == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 } // namespace
 
-PreparedArt::PreparedArt(std::vector<Sprite> sprites, const ArtCache* cache) : items_(sprites.size()) {
-    // Largest first: the longest job starts at once.
-    std::sort(sprites.begin(), sprites.end(),
-              [](const Sprite& a, const Sprite& b) { return a.width * a.height > b.width * b.height; });
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        items_[i].sprite = std::move(sprites[i]);
-        items_[i].surface = items_[i].promise.get_future();
-    }
-    const std::size_t threads = std::min<std::size_t>({items_.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
-    for (std::size_t t = 0; t < threads; ++t) {
-        workers_.emplace_back([this, cache] {
-            for (std::size_t i = next_++; i < items_.size(); i = next_++) {
-                const Sprite& s = items_[i].sprite;
-                items_[i].promise.set_value(SdlRenderer::rasteriseSurface(s.svg, s.width, s.height, cache));
-            }
-        });
-    }
-}
-
-PreparedArt::~PreparedArt() {
-    for (std::thread& worker : workers_) {
-        worker.join();
-    }
-    for (Item& item : items_) {
-        if (!item.taken) {
-            SDL_FreeSurface(item.surface.get());
-        }
-    }
-}
-
-SDL_Surface* PreparedArt::take(const std::string& name, int width, int height) {
-    for (Item& item : items_) {
-        if (!item.taken && item.sprite.name == name && item.sprite.width == width && item.sprite.height == height) {
-            item.taken = true;
-            return item.surface.get();
-        }
-    }
-    return nullptr;
-}
-
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Assets& assets)
-    : renderer_(renderer), assets_(assets),
+    : renderer_(renderer), opaqueFormat_(opaqueFormatOf(renderer)), assets_(assets),
       reportMiss_([](const std::string& message) { std::fprintf(stderr, "burger: %s\n", message.c_str()); }) {}
 
 SdlRenderer::~SdlRenderer() { dropTextures(); }
 
 void SdlRenderer::dropTextures() {
     for (auto& [key, texture] : textures_) {
-        SDL_DestroyTexture(texture);
+        SDL_DestroyTexture(texture.texture);
     }
     textures_.clear();
 }
 
+void SdlRenderer::sceneChanged() {
+    sceneFirstFrame_ = frame_;
+    trimAfterFrame_ = true;
+}
+
+void SdlRenderer::trimUnused() {
+    std::vector<std::pair<long long, std::string>> unused;
+    for (const auto& [key, texture] : textures_) {
+        if (texture.lastDrawn < sceneFirstFrame_) unused.emplace_back(texture.lastDrawn, key);
+    }
+    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const std::size_t budget = static_cast<std::size_t>(output_.x) * static_cast<std::size_t>(output_.y) * 5;
+    std::size_t kept = 0;
+    for (const auto& [drawn, key] : unused) {
+        const auto it = textures_.find(key);
+        kept += it->second.bytes;
+        if (kept > budget) {
+            SDL_DestroyTexture(it->second.texture);
+            textures_.erase(it);
+        }
+    }
+}
+
 void SdlRenderer::clear(Colour c) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    if (SDL_GetRendererOutputSize(renderer_, &output_.x, &output_.y) != 0) {
+        output_ = {1, 1};
+    }
+    // Cleared with the first draw that does not cover the whole screen.
+    pendingClear_ = c;
 }
 
-SDL_Surface* SdlRenderer::rasteriseSurface(const std::string& svg, int width, int height, const ArtCache* cache) {
-    if (SDL_Surface* cached = cache ? cache->load(svg, width, height) : nullptr) {
-        return cached;
+void SdlRenderer::flushClear() {
+    if (pendingClear_) {
+        SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
+        SDL_RenderClear(renderer_);
+        pendingClear_.reset();
     }
-    // An empty file gives no stream at all, and closing a null one would crash.
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!rw) {
-        IMG_SetError("empty picture");
+}
+
+void SdlRenderer::endFrame() {
+    flushClear();
+    ++frame_;
+    if (trimAfterFrame_) {
+        trimAfterFrame_ = false;
+        trimUnused();
+    }
+}
+
+SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster) {
+    if (!raster.surface) {
+        miss(name, std::string("cannot be drawn: ") + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    if (surface && cache) {
-        cache->store(svg, width, height, surface);
+    SDL_Surface* s = raster.surface;
+    SDL_Texture* texture = nullptr;
+    if (raster.opaque && opaqueFormat_ != s->format->format) {
+        texture = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
     }
-    return surface;
-}
-
-SDL_Texture* SdlRenderer::rasterise(const std::string& key, const std::string& svg, int width, int height) {
-    SDL_Surface* surface = rasteriseSurface(svg, width, height, cache_);
-    if (!surface) {
-        miss(key, std::string("cannot be drawn: ") + IMG_GetError());
-        return nullptr;
-    }
-    return texture(key, surface);
-}
-
-SDL_Texture* SdlRenderer::texture(const std::string& key, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
     if (!texture) {
-        throw GameError("art '" + key + "': no texture: " + SDL_GetError());
+        texture = SDL_CreateTextureFromSurface(renderer_, s);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    const std::size_t bytes = static_cast<std::size_t>(raster.surface->w) * static_cast<std::size_t>(raster.surface->h) * 4;
+    SDL_FreeSurface(raster.surface);
+    if (!texture) {
+        throw GameError("art '" + name + "': no texture: " + SDL_GetError());
+    }
+    return &(textures_[key] = Texture{texture, raster.opaque, bytes, frame_});
 }
 
-SDL_Texture* SdlRenderer::sprite(const std::string& name, int width, int height) {
-    const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (const auto it = textures_.find(key); it != textures_.end()) {
-        return it->second;
-    }
-    if (missing_.count(name) != 0) {
-        return nullptr;
-    }
-    if (SDL_Surface* surface = prepared_ ? prepared_->take(name, width, height) : nullptr) {
-        return textures_[key] = texture(name, surface);
-    }
+const std::string* SdlRenderer::svgText(const std::string& name) {
     auto text = svgText_.find(name);
     if (text == svgText_.end()) {
         const std::string path = assets_.spritePath(name);
@@ -164,8 +165,23 @@ SDL_Texture* SdlRenderer::sprite(const std::string& name, int width, int height)
         }
         text = svgText_.emplace(name, std::move(*svg)).first;
     }
-    SDL_Texture* drawn = rasterise(name, text->second, width, height);
-    return drawn ? textures_[key] = drawn : nullptr;
+    return &text->second;
+}
+
+SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key) {
+    const std::string text = key.text();
+    if (const auto it = textures_.find(text); it != textures_.end()) {
+        it->second.lastDrawn = frame_;
+        return &it->second;
+    }
+    if (missing_.count(key.name) != 0) {
+        return nullptr;
+    }
+    if (std::optional<Raster> raster = prepared_ ? prepared_->take(text) : std::nullopt) {
+        return upload(text, key.name, *raster);
+    }
+    const std::string* svg = svgText(key.name);
+    return svg ? upload(text, key.name, rasteriseSprite(*svg, key, cache_, *tasks_)) : nullptr;
 }
 
 void SdlRenderer::miss(const std::string& name, const std::string& why) {
@@ -174,16 +190,18 @@ void SdlRenderer::miss(const std::string& name, const std::string& why) {
     }
 }
 
-SDL_Texture* SdlRenderer::particleShape(const std::string& shape, int size) {
+SdlRenderer::Texture* SdlRenderer::particleShape(const std::string& shape, int size) {
     const char* svg = builtInShape(shape);
     if (!svg) {
-        return sprite(shape, size, size);
+        return sprite(SpriteKey::of(shape, size, size));
     }
-    const std::string key = "particle:" + shape + "@" + std::to_string(size);
-    if (const auto it = textures_.find(key); it != textures_.end()) {
-        return it->second;
+    const SpriteKey key = SpriteKey::of("particle:" + shape, size, size);
+    const std::string text = key.text();
+    if (const auto it = textures_.find(text); it != textures_.end()) {
+        it->second.lastDrawn = frame_;
+        return &it->second;
     }
-    return textures_[key] = rasterise(shape, svg, size, size);
+    return upload(text, shape, rasteriseSprite(svg, key, cache_, *tasks_));
 }
 
 SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
@@ -191,36 +209,82 @@ SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
             std::max(1, static_cast<int>(std::lround(rasterSize.y)))};
 }
 
+SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::optional<Colour>& clear) {
+    const auto [w, h] = rasterPixels(d.rasterSize);
+    SpriteKey key = SpriteKey::of(*d.sprite, w, h);
+    // Only what cannot move into view is left out: a background wider than the screen.
+    if (atRest(d) && d.fill >= 1.0f && (w >= screen.x || h >= screen.y)) {
+        const SDL_Point at = restCorner(d.centre, w, h);
+        const SDL_Rect whole{0, 0, w, h};
+        const SDL_Rect shown{-at.x, -at.y, screen.x, screen.y};
+        SDL_Rect part;
+        // Worth a raster of its own when it saves a tenth.
+        if (SDL_IntersectRect(&whole, &shown, &part) && static_cast<long long>(part.w) * part.h * 10 <
+                                                             static_cast<long long>(w) * h * 9) {
+            key.part = part;
+        }
+        const bool covers = at.x + key.part.x <= 0 && at.y + key.part.y <= 0 && at.x + key.part.x + key.part.w >= screen.x &&
+                            at.y + key.part.y + key.part.h >= screen.y;
+        if (covers && clear && clear->a == 255 && d.opacity >= 1.0f) {
+            key.under = clear;
+        }
+    }
+    return key;
+}
+
 void SdlRenderer::drawSprite(const SpriteDraw& d) {
     if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) {
         return;
     }
-    const auto [w, h] = rasterPixels(d.rasterSize);
-    SDL_Texture* texture = sprite(*d.sprite, w, h);
+    const SpriteKey key = keyFor(d, output_, pendingClear_);
+    Texture* texture = sprite(key);
     if (!texture) {
         return;
     }
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f));
-    // A partly filled picture shows its left part; it still turns about the whole picture's centre.
-    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * d.fill))), h};
+    const auto alpha = static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f);
+    SDL_SetTextureAlphaMod(texture->texture, alpha);
+    const bool blend = !texture->opaque || alpha != 255;
+    SDL_SetTextureBlendMode(texture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // A partly filled picture shows its left part.
+    const int filled = std::max(1, static_cast<int>(std::lround(static_cast<float>(key.width) * d.fill)));
+    if (atRest(d)) {
+        const SDL_Point at = restCorner(d.centre, key.width, key.height);
+        const SDL_Rect src{0, 0, std::min(key.part.w, filled - key.part.x), key.part.h};
+        if (src.w <= 0) {
+            return;
+        }
+        const SDL_Rect dst{at.x + key.part.x, at.y + key.part.y, src.w, src.h};
+        const bool coversScreen = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= output_.x && dst.y + dst.h >= output_.y;
+        if (!blend && coversScreen) {
+            pendingClear_.reset(); // nothing of the clear would show
+        }
+        flushClear();
+        SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+        return;
+    }
+    flushClear();
+    // It still turns about the whole picture's centre.
+    const SDL_Rect src{0, 0, filled, key.height};
     const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
     const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size, Colour c) {
     if (size <= 0.5f || c.a == 0) {
         return;
     }
-    SDL_Texture* texture = particleShape(shape, bucket(size));
+    Texture* texture = particleShape(shape, bucket(size));
     if (!texture) {
         return;
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    flushClear();
+    SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture->texture, c.a);
     const SDL_FRect dst{centre.x - size * 0.5f, centre.y - size * 0.5f, size, size};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_RenderCopyF(renderer_, texture->texture, nullptr, &dst);
+    SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
 }
 
 } // namespace burger

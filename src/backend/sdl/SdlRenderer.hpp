@@ -1,58 +1,30 @@
 #pragma once
 
+#include "backend/TaskRunner.hpp"
+#include "backend/sdl/PreparedArt.hpp"
+#include "backend/sdl/SpriteRaster.hpp"
 #include "platform/Renderer.hpp"
 
 #include <SDL.h>
 
-#include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 namespace burger {
 
 class Assets;
 class ArtCache;
 
-// Sprites rasterised ahead of their first draw, on worker threads, so that the work
-// overlaps whatever the caller does meanwhile (opening the window, at start-up).
-class PreparedArt {
-public:
-    struct Sprite {
-        std::string name;
-        std::string svg;
-        int width;
-        int height;
-    };
-    PreparedArt(std::vector<Sprite> sprites, const ArtCache* cache);
-    // Waits for the workers and frees what nobody took.
-    ~PreparedArt();
-    PreparedArt(const PreparedArt&) = delete;
-    PreparedArt& operator=(const PreparedArt&) = delete;
-
-    // The sprite at this size, waiting for it if it is still being drawn, or nullptr if
-    // it was not asked for or could not be drawn. The caller owns the surface.
-    SDL_Surface* take(const std::string& name, int width, int height);
-
-private:
-    struct Item {
-        Sprite sprite;
-        std::promise<SDL_Surface*> promise;
-        std::future<SDL_Surface*> surface;
-        bool taken = false;
-    };
-    std::vector<Item> items_;
-    std::atomic<std::size_t> next_{0};
-    std::vector<std::thread> workers_;
-};
-
 // Draws through an SDL renderer, the window's or a software one for screenshots. Art is
-// SVG, rendered at the size it has on this screen the first time it is drawn at that size.
+// SVG, rasterised at the size it has on this screen the first time it is drawn at that
+// size. A picture at rest is drawn at whole pixels at its raster's own size, so that no
+// frame scales it; an opaque one without blending, and a screen it covers is not
+// cleared first. A picture larger than the screen is rasterised only as far as the
+// screen shows it.
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, const Assets& assets);
@@ -63,14 +35,26 @@ public:
     void clear(Colour background) override;
     void drawSprite(const SpriteDraw& draw) override;
     void drawParticle(const std::string& shape, Vec2 centre, float size, Colour colour) override;
+    void endFrame() override;
 
     // Textures are lost with the device (a phone's context reset) or go stale on resize.
     void dropTextures();
-    // Sprites drawn ahead, taken instead of rasterising them when first drawn at that size.
+    // A new scene is shown from the next frame: after its first frame, what the scenes
+    // before it drew and it did not is kept only up to about a screen's worth, the most
+    // recently drawn first (the loading screen between steps), so memory stays bounded.
+    void sceneChanged();
+    // Sprites drawn ahead, taken instead of rasterising them when first drawn.
     void usePrepared(std::unique_ptr<PreparedArt> art) { prepared_ = std::move(art); }
+    // Where fresh rasters are written to the cache (in line unless set).
+    void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
+    // Whether the texture of this key is there to draw.
+    bool hasTexture(const std::string& key) const { return textures_.count(key) != 0; }
 
-    // The pixel size a picture is rasterised at for a drawn size: the key of its texture.
+    // The pixel size a picture is rasterised at for a drawn size.
     static SDL_Point rasterPixels(Vec2 rasterSize);
+    // The raster a draw needs on a screen of `screen` pixels: the key of its texture.
+    // `clear` is the colour the screen is still to be cleared to, before the first draw.
+    static SpriteKey keyFor(const SpriteDraw& draw, SDL_Point screen, const std::optional<Colour>& clear);
 
     // A picture that cannot be read or drawn is left out of every frame, reported here
     // once (stderr unless set): bad art never stops a child's game.
@@ -79,25 +63,38 @@ public:
     // Pictures rasterised before are read back from here (the window's renderer only).
     void useCache(const ArtCache* cache) { cache_ = cache; }
 
-    // The art at this size as a surface, from `cache` when it has it; nullptr, with
-    // IMG_GetError set, if it cannot be drawn.
-    static SDL_Surface* rasteriseSurface(const std::string& svg, int width, int height, const ArtCache* cache);
-
 private:
-    SDL_Texture* rasterise(const std::string& key, const std::string& svg, int width, int height);
-    SDL_Texture* texture(const std::string& key, SDL_Surface* surface);
-    SDL_Texture* sprite(const std::string& name, int width, int height);
-    SDL_Texture* particleShape(const std::string& shape, int size);
+    struct Texture {
+        SDL_Texture* texture;
+        bool opaque;
+        std::size_t bytes;
+        long long lastDrawn; // frame number
+    };
+    Texture* upload(const std::string& key, const std::string& name, const Raster& raster);
+    Texture* sprite(const SpriteKey& key);
+    Texture* particleShape(const std::string& shape, int size);
+    const std::string* svgText(const std::string& name);
+    void flushClear();
+    void trimUnused();
     void miss(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
+    // Opaque art is kept in the window's own pixel format, so drawing it is a plain copy.
+    Uint32 opaqueFormat_;
     const Assets& assets_;
     const ArtCache* cache_ = nullptr;
-    std::unordered_map<std::string, SDL_Texture*> textures_;
+    InlineTasks inLine_;
+    TaskRunner* tasks_ = &inLine_;
+    std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<std::string, std::string> svgText_;
     std::unique_ptr<PreparedArt> prepared_;
     std::unordered_set<std::string> missing_;
     std::function<void(const std::string& message)> reportMiss_;
+    SDL_Point output_{1, 1};
+    std::optional<Colour> pendingClear_;
+    long long frame_ = 0;
+    long long sceneFirstFrame_ = 0;
+    bool trimAfterFrame_ = false;
 };
 
 } // namespace burger

@@ -1,0 +1,60 @@
+#include "backend/WorkerThreads.hpp"
+
+#include <algorithm>
+
+namespace burger {
+
+WorkerThreads::WorkerThreads(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i) {
+        threads_.emplace_back([this] { work(); });
+    }
+}
+
+WorkerThreads::~WorkerThreads() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        tasks_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) {
+        t.join();
+    }
+}
+
+void WorkerThreads::post(std::function<void()> task) {
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
+void WorkerThreads::work() {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+    }
+}
+
+std::unique_ptr<TaskRunner> makeTaskRunner() {
+#if defined(__EMSCRIPTEN__)
+    return std::make_unique<InlineTasks>();
+#else
+    // Enough to rasterise a screen's art in a fraction of a loading screen, and fewer
+    // than a small phone's cores, so the drawing thread keeps one.
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    return std::make_unique<WorkerThreads>(std::min(4u, cores - 1));
+#endif
+}
+
+} // namespace burger

@@ -1,0 +1,65 @@
+#include "backend/sdl/PreparedArt.hpp"
+
+#include "backend/TaskRunner.hpp"
+#include "backend/sdl/SdlRenderer.hpp"
+#include "platform/Assets.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace burger {
+
+PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, Colour background, SDL_Point screen,
+                         const Assets& assets, const ArtCache* cache, TaskRunner& tasks,
+                         const std::function<bool(const std::string& key)>& drawn) {
+    std::vector<SpriteKey> keys;
+    std::set<std::string> seen;
+    // As the renderer clears: with the first picture drawn.
+    std::optional<Colour> clear = background;
+    for (const SpriteDraw& d : draws) {
+        if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) continue;
+        SpriteKey key = SdlRenderer::keyFor(d, screen, clear);
+        clear.reset();
+        const std::string text = key.text();
+        if (!drawn(text) && seen.insert(text).second) keys.push_back(std::move(key));
+    }
+    std::sort(keys.begin(), keys.end(),
+              [](const SpriteKey& a, const SpriteKey& b) { return a.part.w * a.part.h > b.part.w * b.part.h; });
+    for (SpriteKey& key : keys) {
+        auto svg = assets.read(assets.spritePath(key.name));
+        if (!svg) continue;
+        auto item = std::make_shared<Item>();
+        item->key = key.text();
+        auto made = std::make_shared<std::promise<Raster>>();
+        item->raster = made->get_future();
+        items_.push_back(item);
+        tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache, &tasks] {
+            made->set_value(rasteriseSprite(svg, key, cache, tasks));
+        });
+    }
+}
+
+PreparedArt::~PreparedArt() = default;
+
+PreparedArt::Item::~Item() {
+    // What nobody took, once made, goes with the last of its holders.
+    if (!taken && raster.valid() && raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        try {
+            SDL_FreeSurface(raster.get().surface);
+        } catch (const std::future_error&) {
+            // Its task never ran: nothing was made.
+        }
+    }
+}
+
+std::optional<Raster> PreparedArt::take(const std::string& key) {
+    for (const auto& item : items_) {
+        if (!item->taken && item->key == key) {
+            item->taken = true;
+            return item->raster.get();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace burger

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "backend/sdl/SpriteRaster.hpp"
+#include "platform/Renderer.hpp"
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace burger {
+
+class ArtCache;
+class Assets;
+class TaskRunner;
+
+// Sprites rasterised ahead of their first draw, on worker threads, so that the work
+// overlaps whatever the drawing thread does meanwhile (opening the window at start-up,
+// showing the loading screen before a step), and that first draw only uploads them.
+class PreparedArt {
+public:
+    // Every picture of `draws` on a screen of `screen` pixels, but those `drawn` says
+    // are drawn already, rasterised on `tasks` (largest first: the longest job starts at
+    // once). A picture that cannot be read is left to its draw to report.
+    PreparedArt(const std::vector<SpriteDraw>& draws, Colour background, SDL_Point screen, const Assets& assets,
+                const ArtCache* cache, TaskRunner& tasks, const std::function<bool(const std::string& key)>& drawn);
+    ~PreparedArt();
+    PreparedArt(const PreparedArt&) = delete;
+    PreparedArt& operator=(const PreparedArt&) = delete;
+
+    // The raster of this key, waiting for it if it is still being made, or none if it
+    // was not asked for. The caller owns what it takes; a null surface if it could not be drawn.
+    std::optional<Raster> take(const std::string& key);
+
+private:
+    // Shared with the task that makes it, which may outlive this (a scene left early).
+    struct Item {
+        std::string key;
+        std::future<Raster> raster;
+        bool taken = false;
+        ~Item();
+    };
+    std::vector<std::shared_ptr<Item>> items_;
+};
+
+} // namespace burger

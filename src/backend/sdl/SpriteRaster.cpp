@@ -1,0 +1,222 @@
+#include "backend/sdl/SpriteRaster.hpp"
+
+#include "backend/TaskRunner.hpp"
+#include "backend/sdl/ArtCache.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace burger {
+
+namespace {
+
+// The root element's attribute `name` as text, with where its value starts and ends.
+struct Attribute {
+    std::size_t begin;
+    std::size_t end;
+    std::string value;
+};
+
+std::optional<Attribute> attribute(const std::string& svg, std::size_t tagEnd, const std::string& name) {
+    const std::string quoted = " " + name + "=\"";
+    const std::size_t at = svg.find(quoted);
+    if (at == std::string::npos || at > tagEnd) {
+        return std::nullopt;
+    }
+    const std::size_t begin = at + quoted.size();
+    const std::size_t end = svg.find('"', begin);
+    if (end == std::string::npos || end > tagEnd) {
+        return std::nullopt;
+    }
+    return Attribute{begin, end, svg.substr(begin, end - begin)};
+}
+
+std::optional<double> plainNumber(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? std::optional<double>(value) : std::nullopt;
+}
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    return text;
+}
+
+// The rasteriser's output as the renderer draws it fastest, and whether all of it is
+// opaque; laid over `under` where given, as the renderer would blend it over that clear.
+Raster forDrawing(SDL_Surface* rasterised, const std::optional<Colour>& under) {
+    SDL_Surface* argb = nullptr;
+    if (under) {
+        argb = SDL_CreateRGBSurfaceWithFormat(0, rasterised->w, rasterised->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (argb) {
+            SDL_FillRect(argb, nullptr, SDL_MapRGBA(argb->format, under->r, under->g, under->b, 255));
+            SDL_SetSurfaceBlendMode(rasterised, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(rasterised, nullptr, argb, nullptr);
+            // Over an opaque screen it is opaque, whatever the blitter rounds its alpha to.
+            for (int y = 0; y < argb->h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < argb->w; ++x) row[x] |= 0xff000000u;
+            }
+        }
+    } else {
+        argb = rasterised->format->format == SDL_PIXELFORMAT_ARGB8888
+                   ? rasterised
+                   : SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
+    }
+    if (!argb) {
+        return {};
+    }
+    bool opaque = true;
+    for (int y = 0; opaque && y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    return {argb, opaque};
+}
+
+// The part of a whole raster, copied out: for pictures whose text cannot be narrowed.
+SDL_Surface* cut(SDL_Surface* whole, const SDL_Rect& part) {
+    SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, whole->format->format);
+    if (piece) {
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        SDL_Rect from = part;
+        SDL_BlitSurface(whole, &from, piece, nullptr);
+    }
+    SDL_FreeSurface(whole);
+    return piece;
+}
+
+SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
+    // An empty file gives no stream at all, and closing a null one would crash.
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) {
+        IMG_SetError("empty picture");
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+} // namespace
+
+std::string SpriteKey::text() const {
+    std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (under) {
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "#%02x%02x%02x", under->r, under->g, under->b);
+        key += colour;
+    }
+    if (!whole()) {
+        key += "+" + std::to_string(part.x) + "," + std::to_string(part.y) + "," + std::to_string(part.w) + "x" +
+               std::to_string(part.h);
+    }
+    return key;
+}
+
+std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& key) {
+    const std::size_t root = svg.find("<svg");
+    const std::size_t tagEnd = root == std::string::npos ? root : svg.find('>', root);
+    if (tagEnd == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto viewBox = attribute(svg, tagEnd, "viewBox");
+    if (!viewBox) {
+        return std::nullopt;
+    }
+    std::vector<double> box;
+    for (std::size_t at = 0; at < viewBox->value.size();) {
+        const std::size_t end = std::min(viewBox->value.find_first_of(" ,", at), viewBox->value.size());
+        if (end > at) {
+            const auto n = plainNumber(viewBox->value.substr(at, end - at));
+            if (!n) return std::nullopt;
+            box.push_back(*n);
+        }
+        at = end + 1;
+    }
+    if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
+        return std::nullopt;
+    }
+    const std::optional<double> vx = box[0], vy = box[1], vw = box[2], vh = box[3];
+    // The picture's size is its viewBox's: a width or height of another size (or units)
+    // would scale it in ways this does not follow.
+    const auto width = attribute(svg, tagEnd, "width");
+    const auto height = attribute(svg, tagEnd, "height");
+    if ((width && plainNumber(width->value) != *vw) || (height && plainNumber(height->value) != *vh)) {
+        return std::nullopt;
+    }
+    // As the rasteriser fits the whole picture into width x height: one scale, the smaller.
+    const double scale = std::min(key.width / *vw, key.height / *vh);
+    const double x = *vx + key.part.x / scale, y = *vy + key.part.y / scale;
+    const double w = key.part.w / scale, h = key.part.h / scale;
+    // Rewritten back to front, so that the earlier places stay where they were.
+    struct Edit {
+        std::size_t begin, end;
+        std::string text;
+    };
+    std::vector<Edit> edits{{viewBox->begin, viewBox->end, number(x) + " " + number(y) + " " + number(w) + " " + number(h)}};
+    if (width) edits.push_back({width->begin, width->end, number(w)});
+    if (height) edits.push_back({height->begin, height->end, number(h)});
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
+    std::string part = svg;
+    for (const Edit& e : edits) {
+        part.replace(e.begin, e.end - e.begin, e.text);
+    }
+    return part;
+}
+
+Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner& writes) {
+    std::optional<std::string> narrowed;
+    if (!key.whole()) {
+        narrowed = partOfSvg(svg, key);
+    }
+    const bool cutLater = !key.whole() && !narrowed;
+    const std::string& text = narrowed ? *narrowed : svg;
+    const int w = narrowed ? key.part.w : key.width;
+    const int h = narrowed ? key.part.h : key.height;
+    SDL_Surface* surface = cache ? cache->load(text, w, h) : nullptr;
+    const bool fresh = surface == nullptr;
+    if (fresh) {
+        surface = rasteriseSvg(text, w, h);
+    }
+    if (!surface) {
+        return {};
+    }
+    if (cutLater) {
+        // Cached whole, as it is rasterised.
+        if (fresh && cache) cache->store(text, w, h, surface);
+        surface = cut(surface, key.part);
+        if (!surface) return {};
+        const Raster raster = forDrawing(surface, key.under);
+        if (raster.surface != surface) SDL_FreeSurface(surface);
+        return raster;
+    }
+    const Raster raster = forDrawing(surface, key.under);
+    if (raster.surface == surface) {
+        if (fresh && cache) cache->store(text, w, h, surface);
+        return raster;
+    }
+    if (fresh && cache) {
+        // Written aside from drawing: the first frame of a scene should not wait on the disk.
+        writes.post([cache, text, w, h, surface] {
+            cache->store(text, w, h, surface);
+            SDL_FreeSurface(surface);
+        });
+    } else {
+        SDL_FreeSurface(surface);
+    }
+    return raster;
+}
+
+} // namespace burger

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ParticleSystem.hpp"
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace burger {
+
+class ArtCache;
+class TaskRunner;
+
+// Which raster of a picture a draw needs: the whole picture's size on screen, and the
+// part of it that is rasterised, in its pixels (all of it but where the screen cannot
+// show the rest: a background wider than the screen).
+struct SpriteKey {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    SDL_Rect part{0, 0, 0, 0};
+    // The colour the screen is cleared to, laid under a picture that covers the screen
+    // as the first thing drawn: it then draws opaque, over no clear at all.
+    std::optional<Colour> under;
+
+    // All of a picture of w x h pixels.
+    static SpriteKey of(std::string name, int w, int h) { return {std::move(name), w, h, {0, 0, w, h}, std::nullopt}; }
+
+    bool whole() const { return part.x == 0 && part.y == 0 && part.w == width && part.h == height; }
+    // The key of its texture.
+    std::string text() const;
+};
+
+// A picture rasterised, in the texture format the renderer draws fastest (ARGB8888),
+// with whether every pixel of it is opaque (drawn without blending).
+struct Raster {
+    SDL_Surface* surface = nullptr; // the holder frees it
+    bool opaque = false;
+};
+
+// The SVG text of `key`'s part of a picture alone, its root's viewBox narrowed to it, or
+// none where the root does not say its size as plain numbers.
+std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& key);
+
+// Rasterises `key` of the picture `svg`, read back from `cache` where it has it; what is
+// rasterised afresh is written to the cache through `writes`. A null surface, with
+// IMG_GetError saying why, when it cannot be drawn.
+Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner& writes);
+
+} // namespace burger
