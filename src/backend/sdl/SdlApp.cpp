@@ -13,6 +13,7 @@
 #include "platform/SceneDrawer.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/UserSettings.hpp"
 
 #include <SDL.h>
 
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -86,6 +88,10 @@ public:
         renderer_->useCache(cache_.get());
         renderer_->usePrepared(std::move(art));
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
+        settings_ = std::make_unique<UserSettings>(
+            options_.launch.userFolder.value_or(settingsFolder()), [this](const std::string& line) { device_->log(line); });
+        engine_->services().sound.setOn(settings_->sound());
+        engine_->services().sound.onChange = [this](bool on) { settings_->setSound(on); };
         // A child mid-game keeps the step they are on rather than losing the game to bad data.
         engine_->onSceneRefused = [](const std::string& scene, const std::string& error) {
             std::fprintf(stderr, "burger: scene '%s' refused, staying where the game is:\n%s\n", scene.c_str(),
@@ -105,6 +111,12 @@ public:
     }
 
 private:
+    // The user folder the art cache is kept in, with the same checks that it is the user's own.
+    static std::string settingsFolder() {
+        const std::string cache = ArtCache::userFolder();
+        return cache.empty() ? cache : std::filesystem::path(cache).parent_path().string();
+    }
+
     // The first scene's sprites at the size they have in a window of the size asked for.
     // Should the window come out another size, they go unused and are drawn as usual.
     std::unique_ptr<PreparedArt> prepareFirstScene() {
@@ -217,7 +229,7 @@ private:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->dropTextures();
             break;
         case SDL_AUDIODEVICEREMOVED:
-            if (e.adevice.iscapture == 0) audio_->deviceRemoved();
+            if (e.adevice.iscapture == 0) audio_->deviceRemoved(e.adevice.which);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); break;
@@ -273,6 +285,7 @@ private:
             while (SDL_PollEvent(&e)) {
                 handle(e);
             }
+            audio_->update();
             steps.setFrozen(lifecycle_.paused());
             if (lifecycle_.paused()) {
                 // In the background: no drawing, and game time stands still.
@@ -313,6 +326,7 @@ private:
     std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<UserSettings> settings_;
     std::ofstream trace_;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
