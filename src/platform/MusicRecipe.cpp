@@ -130,9 +130,12 @@ MusicRecipe parseMusicRecipe(const std::string& text, const std::string& where) 
     return recipe;
 }
 
-std::vector<std::int16_t> synthesizeLoop(const MusicRecipe& recipe) {
+std::vector<std::int16_t> synthesizeLoop(const MusicRecipe& recipe, const std::atomic<bool>* stop) {
     const auto loop = static_cast<std::size_t>(std::lround(recipe.seconds() * soundSampleRate));
-    std::vector<float> mix = mixVoices(recipe.voices, std::max(sampleCount(recipe.voices), loop));
+    std::vector<float> mix = mixVoices(recipe.voices, std::max(sampleCount(recipe.voices), loop), stop);
+    if (stop && stop->load(std::memory_order_relaxed)) {
+        return {};
+    }
     for (std::size_t i = loop; i < mix.size(); ++i) {
         mix[i % loop] += mix[i];
     }

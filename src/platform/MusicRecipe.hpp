@@ -29,7 +29,8 @@ constexpr float maxMusicLoudness = 0.05f;
 MusicRecipe parseMusicRecipe(const std::string& json, const std::string& where);
 
 // Exactly seconds() of samples: a note still sounding at the loop's end rings on at its
-// start, so the loop plays round without a seam.
-std::vector<std::int16_t> synthesizeLoop(const MusicRecipe& recipe);
+// start, so the loop plays round without a seam. Once `stop` is set, it soon returns
+// what it has, unfinished.
+std::vector<std::int16_t> synthesizeLoop(const MusicRecipe& recipe, const std::atomic<bool>* stop = nullptr);
 
 } // namespace burger

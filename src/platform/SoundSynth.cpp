@@ -94,7 +94,7 @@ std::size_t sampleCount(const std::vector<Voice>& voices) {
     return static_cast<std::size_t>(total * soundSampleRate) + 1;
 }
 
-std::vector<float> mixVoices(const std::vector<Voice>& voices, std::size_t count) {
+std::vector<float> mixVoices(const std::vector<Voice>& voices, std::size_t count, const std::atomic<bool>* stop) {
     std::vector<float> mix(count, 0.0f);
     std::minstd_rand rng(7);
     std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
@@ -102,6 +102,9 @@ std::vector<float> mixVoices(const std::vector<Voice>& voices, std::size_t count
     const float dt = 1.0f / soundSampleRate;
 
     for (const Voice& v : voices) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            break;
+        }
         const auto first = static_cast<std::size_t>(v.start * soundSampleRate);
         const auto n = static_cast<std::size_t>(v.length * soundSampleRate);
         float phase = 0;

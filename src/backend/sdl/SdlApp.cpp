@@ -285,7 +285,6 @@ private:
             while (SDL_PollEvent(&e)) {
                 handle(e);
             }
-            audio_->update();
             steps.setFrozen(lifecycle_.paused());
             if (lifecycle_.paused()) {
                 // In the background: no drawing, and game time stands still.
@@ -303,6 +302,7 @@ private:
             // Drawn even when no step ran: a screen faster than the steps still shows every frame.
             drawScene(engine_->scene(), engine_->camera(), *renderer_, engine_->restingPulse());
             SDL_RenderPresent(sdlRenderer_);
+            audio_->update();
 
             if (capped && !done) {
                 // Where vsync does not pace the frames, at most 60 a second.

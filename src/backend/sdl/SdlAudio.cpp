@@ -40,6 +40,8 @@ SdlAudio::SdlAudio(const Assets& assets) : assets_(assets) {}
 
 SdlAudio::~SdlAudio() {
     close();
+    // A game that quits while a loop is being made does not wait for the rest of it.
+    quitting_ = true;
     if (made_.valid()) {
         made_.wait();
     }
@@ -165,25 +167,13 @@ void SdlAudio::playMusic(const std::string& music) {
         return; // the loop plays on across scenes that share it
     }
     music_ = music;
-    if (music.empty() || refused_.contains("music " + music)) {
-        if (state_ == State::Open) {
-            const DeviceLock lock(device_);
-            mixer_.playMusic({});
-        }
-        return;
+    if (loops_.contains(music)) {
+        startMusic();
+    } else if (state_ == State::Open) {
+        // Silence until update() has made the new loop, or for good if it cannot be made.
+        const DeviceLock lock(device_);
+        mixer_.playMusic({});
     }
-    if (!loops_.contains(music) && making_.empty()) {
-        // A loop takes longer to make than a frame lasts: it is made beside the game.
-        making_ = music;
-        const std::string path = assets_.musicPath(music);
-        made_ = std::async(std::launch::async, [text = assets_.read(path), path, music] {
-            if (!text) {
-                throw GameError("music '" + music + "': cannot read " + path);
-            }
-            return synthesizeLoop(parseMusicRecipe(*text, path));
-        });
-    }
-    startMusic();
 }
 
 void SdlAudio::update() {
@@ -195,13 +185,21 @@ void SdlAudio::update() {
             std::fprintf(stderr, "sound: %s; it stays silent\n", e.what());
             refused_.insert("music " + name);
         }
-        if (name != music_) {
-            // Asked for while another was being made: made now in its turn.
-            const std::string wanted = std::exchange(music_, {});
-            playMusic(wanted);
-            return;
+        if (name == music_) {
+            startMusic();
         }
-        startMusic();
+    }
+    if (making_.empty() && !music_.empty() && !loops_.contains(music_) && !refused_.contains("music " + music_)) {
+        // A loop takes longer to make than a frame lasts: it is made beside the game, from
+        // a frame after the first, so the first frame does not wait for it either.
+        making_ = music_;
+        const std::string path = assets_.musicPath(music_);
+        made_ = std::async(std::launch::async, [text = assets_.read(path), path, name = music_, this] {
+            if (!text) {
+                throw GameError("music '" + name + "': cannot read " + path);
+            }
+            return synthesizeLoop(parseMusicRecipe(*text, path), &quitting_);
+        });
     }
     if (state_ != State::Open && loops_.contains(music_)) {
         open(); // a loop waiting for a device is a sound waiting to be heard

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -31,7 +32,8 @@ public:
     void play(const std::string& sound, float volume) override;
     void playMusic(const std::string& music) override;
     void stopSounds() override;
-    // Once a frame: starts a music loop whose making has finished.
+    // Once a frame, after it is shown: makes the loop the game asks for on another thread,
+    // and starts it once it is made.
     void update();
     // What is playing stops where it is while the game is in the background.
     void setPaused(bool paused);
@@ -70,6 +72,7 @@ private:
     std::string music_;             // the loop the game asks for; empty for none
     std::string making_;            // the loop being made on another thread
     std::future<std::vector<std::int16_t>> made_;
+    std::atomic<bool> quitting_{false};
 };
 
 } // namespace burger
