@@ -2,6 +2,7 @@
 #include "flow/moreAPP.hpp"
 #include "flow/moreAPPs.hpp"
 #include "flow/playbotton.hpp"
+#include "flow/speakerbutton.hpp"
 #include "flow/tilepager.hpp"
 #include "platform/ControllerRegistry.hpp"
 
@@ -14,6 +15,7 @@ void registerControllers(ControllerRegistry& registry) {
     registry.add<moreAPP>("moreAPP");
     registry.add<moreAPPs>("moreAPPs");
     registry.add<tilepager>("tilepager");
+    registry.add<speakerbutton>("speakerbutton");
 }
 
 } // namespace burger::flow

@@ -66,6 +66,7 @@ Controller& Controller::requireController(const SceneObject* object, std::string
 double Controller::time() const { return services_->now; }
 Device& Controller::device() const { return services_->device; }
 AdService& Controller::ads() const { return services_->ads; }
+SoundSwitch& Controller::sound() const { return services_->sound; }
 Camera& Controller::camera() const { return services_->camera; }
 
 } // namespace burger

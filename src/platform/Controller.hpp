@@ -13,6 +13,7 @@ class Scene;
 class Device;
 class AdService;
 class Camera;
+class SoundSwitch;
 class GameServices;
 
 // A pointer event as the engine delivers it: which pointer, and where on the screen.
@@ -82,6 +83,7 @@ protected:
     double time() const;
     Device& device() const;
     AdService& ads() const;
+    SoundSwitch& sound() const;
     Camera& camera() const;
     Scene& scene() const { return *scene_; }
 

@@ -138,6 +138,7 @@ void Engine::applySceneChange() {
     scene_ = std::move(next);
     ahead_.reset();
     services_.sceneAhead.reset();
+    services_.audio.playMusic(def->music);
     if (onSceneLoaded) {
         onSceneLoaded(name);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Camera.hpp"
+#include "platform/SoundSwitch.hpp"
 
 #include <optional>
 #include <string>
@@ -14,11 +15,12 @@ class Device;
 // What the engine lends to every controller of the running scene.
 class GameServices {
 public:
-    GameServices(Device& theDevice, AudioOutput& theAudio, AdService& theAds)
-        : device(theDevice), audio(theAudio), ads(theAds) {}
+    GameServices(Device& theDevice, AudioOutput& speakers, AdService& theAds)
+        : device(theDevice), sound(speakers), audio(sound), ads(theAds) {}
 
     Device& device;
-    AudioOutput& audio;
+    SoundSwitch sound;  // whether the game is heard at all
+    AudioOutput& audio; // through the switch
     AdService& ads;
     Camera camera;
     double now = 0;      // game time in seconds

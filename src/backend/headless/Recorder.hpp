@@ -34,12 +34,16 @@ public:
     void ad(Ad ad);
     void url(const std::string& url);
     void sound(const std::string& sound);
+    // The loop asked for; empty for none. Kept apart from the sounds' plays.
+    void music(const std::string& music);
     void log(const std::string& line);
     void resolution(int width, int height, bool fullscreen);
     void quit();
 
     int ads(Ad ad) const { return ads_[static_cast<std::size_t>(ad)]; }
     int sounds() const { return sounds_; }
+    const std::string& music() const { return music_; }
+    int musicStarts() const { return musicStarts_; }
     const std::vector<std::string>& urls() const { return urls_; }
     const std::vector<std::string>& logLines() const { return logs_; }
     std::optional<std::array<int, 2>> lastResolution() const { return resolution_; }
@@ -52,6 +56,8 @@ private:
     std::ostream* trace_ = nullptr;
     std::array<int, 4> ads_{};
     int sounds_ = 0;
+    std::string music_;
+    int musicStarts_ = 0; // loops begun, each change to another one counted
     std::vector<std::string> urls_;
     std::vector<std::string> logs_;
     std::optional<std::array<int, 2>> resolution_;
@@ -86,6 +92,8 @@ class RecordingAudio : public AudioOutput {
 public:
     explicit RecordingAudio(Recorder& recorder) : recorder_(recorder) {}
     void play(const std::string& sound, float /*volume*/) override { recorder_.sound(sound); }
+    void playMusic(const std::string& music) override { recorder_.music(music); }
+    void stopSounds() override {}
 
 private:
     Recorder& recorder_;

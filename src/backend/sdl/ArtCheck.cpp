@@ -4,6 +4,7 @@
 #include "backend/sdl/SpriteRaster.hpp"
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
+#include "platform/MusicRecipe.hpp"
 #include "platform/SoundSynth.hpp"
 
 #include <SDL_image.h>
@@ -47,6 +48,15 @@ std::vector<std::string> checkArtAndSounds(const Assets& assets) {
             const auto text = assets.read(file.string());
             if (!text) throw GameError(file.string() + ": cannot be read");
             synthesize(parseSoundRecipe(*text, file.string()));
+        } catch (const GameError& e) {
+            errors.emplace_back(e.what());
+        }
+    }
+    for (const auto& file : filesOf(assets.root() + "/music", ".json")) {
+        try {
+            const auto text = assets.read(file.string());
+            if (!text) throw GameError(file.string() + ": cannot be read");
+            synthesizeLoop(parseMusicRecipe(*text, file.string()));
         } catch (const GameError& e) {
             errors.emplace_back(e.what());
         }

@@ -15,6 +15,7 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneDrawer.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/UserSettings.hpp"
 
 #include <SDL.h>
 
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -88,6 +90,10 @@ public:
         screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get(), *tasks_);
         screen_->renderer().usePrepared(std::move(art));
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
+        settings_ = std::make_unique<UserSettings>(
+            options_.launch.userFolder.value_or(settingsFolder()), [this](const std::string& line) { device_->log(line); });
+        engine_->services().sound.setOn(settings_->sound());
+        engine_->services().sound.onChange = [this](bool on) { settings_->setSound(on); };
         // A child mid-game keeps the step they are on rather than losing the game to bad data.
         engine_->onSceneRefused = [](const std::string& scene, const std::string& error) {
             std::fprintf(stderr, "burger: scene '%s' refused, staying where the game is:\n%s\n", scene.c_str(),
@@ -109,6 +115,12 @@ public:
     }
 
 private:
+    // The user folder the art cache is kept in, with the same checks that it is the user's own.
+    static std::string settingsFolder() {
+        const std::string cache = ArtCache::userFolder();
+        return cache.empty() ? cache : std::filesystem::path(cache).parent_path().string();
+    }
+
     // The first scene's sprites at the size they have in a window of the size asked for.
     // Should the window come out another size, they go unused and are drawn as usual.
     std::unique_ptr<PreparedArt> prepareFirstScene() {
@@ -201,7 +213,7 @@ private:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_->renderer().dropTextures();
             break;
         case SDL_AUDIODEVICEREMOVED:
-            if (e.adevice.iscapture == 0) audio_->deviceRemoved();
+            if (e.adevice.iscapture == 0) audio_->deviceRemoved(e.adevice.which);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: screen_->renderer().dropTextures(); break;
@@ -273,6 +285,7 @@ private:
             }
             // Drawn even when no step ran: a screen faster than the steps still shows every frame.
             screen_->show(*engine_);
+            audio_->update();
 
             if (capped && !done) {
                 // Where vsync does not pace the frames, at most 60 a second.
@@ -297,6 +310,7 @@ private:
     std::unique_ptr<TaskRunner> tasks_; // after the cache, which its tasks write to
     std::unique_ptr<GameScreen> screen_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<UserSettings> settings_;
     std::ofstream trace_;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
