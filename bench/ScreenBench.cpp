@@ -2,6 +2,7 @@
 
 #include "app/GameControllers.hpp"
 #include "backend/headless/PlayRunner.hpp"
+#include "backend/Memory.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/headless/Recorder.hpp"
 #include "backend/sdl/ArtCache.hpp"
@@ -16,6 +17,7 @@
 namespace burger::bench {
 
 ScreenBench::ScreenBench(int width, int height) : width_(width), height_(height) {
+    returnLargeBuffers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw GameError(std::string("benchmark: no video: ") + SDL_GetError());
     }
@@ -60,8 +62,8 @@ std::vector<ScreenBench::Frame> ScreenBench::play(const std::string& scene, cons
     std::vector<Frame> frames;
     bool loaded = false;
     // Wired as the window wires it.
-    engine.onSceneLoaded = [&](const std::string&) {
-        screen.sceneLoaded();
+    engine.onSceneLoaded = [&](const std::string& name) {
+        screen.sceneLoaded(name);
         loaded = true;
     };
     engine.onSceneAhead = [&](const SceneDef& ahead) { screen.prepare(ahead, engine.camera()); };

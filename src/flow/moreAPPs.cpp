@@ -15,7 +15,11 @@ void moreAPPs::describe(ClassBuilder<moreAPPs>& c) {
     BURGER_OPERATION(c, ADgetactive);
 }
 
-void moreAPPs::start() { device().setResolution(960, 640, true); }
+void moreAPPs::start() {
+    device().setResolution(960, 640, true);
+    // The screen's one way on: its art is made ready while the child looks here.
+    prepareScene("loadingscene");
+}
 
 void moreAPPs::openGame(int button) { device().openUrl(StoreLinks::game().screenButton(button)); }
 

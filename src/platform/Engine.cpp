@@ -136,6 +136,7 @@ void Engine::applySceneChange() {
     restingHint_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
+    sceneDef_ = def;
     ahead_.reset();
     services_.sceneAhead.reset();
     services_.audio.playMusic(def->music);

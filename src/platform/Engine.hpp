@@ -42,6 +42,8 @@ public:
     void pointerRelease(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Release, pointer, screen}); }
 
     Scene& scene() { return *scene_; }
+    // What the running scene was made from.
+    const SceneDef& sceneDefinition() const { return *sceneDef_; }
     const Scene& scene() const { return *scene_; }
     GameServices& services() { return services_; }
     Camera& camera() { return services_.camera; }
@@ -76,6 +78,7 @@ private:
     PointerDispatch pointers_;
     RestingHint restingHint_;
     std::unique_ptr<Scene> scene_;
+    const SceneDef* sceneDef_ = nullptr; // kept by the loader
     std::vector<Collider*> colliders_;
     std::set<std::string> refused_;
     std::optional<std::string> ahead_; // the scene already looked ahead to from this one

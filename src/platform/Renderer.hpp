@@ -16,6 +16,7 @@ struct SpriteDraw {
     float rotation;  // degrees, clockwise
     float opacity;
     float fill;      // part drawn from the left edge
+    bool fixed;      // no animation or pulse moves or scales it: it stands where its scene puts it
 };
 
 // What the scene drawer needs of a backend's renderer.

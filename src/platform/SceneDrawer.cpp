@@ -37,7 +37,7 @@ void drawParticles(const ParticleSystem& system, const DrawContext& ctx, float o
 Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 SpriteDraw spriteDraw(const std::string& sprite, Vec2 size, const Affine& world, Vec2 restScale, float opacity,
-                      float fill, const Camera& camera) {
+                      float fill, bool fixed, const Camera& camera) {
     const Vec2 base = size * camera.pixelsPerUnit();
     return {&sprite,
             camera.worldToScreen({world.tx, world.ty}),
@@ -45,30 +45,33 @@ SpriteDraw spriteDraw(const std::string& sprite, Vec2 size, const Affine& world,
             times(base, {std::abs(restScale.x), std::abs(restScale.y)}),
             world.rotationDegrees(),
             opacity,
-            fill};
+            fill,
+            fixed};
 }
 
 // `restScale` is the scale of the parents at rest: without their animations and the pulse.
-void drawObject(const SceneObject& object, const Affine& parentWorld, Vec2 parentRest, float parentOpacity,
-                const DrawContext& ctx) {
+void drawObject(const SceneObject& object, const Affine& parentWorld, Vec2 parentRest, bool parentFixed,
+                float parentOpacity, const DrawContext& ctx) {
     if (!object.activeSelf()) {
         return;
     }
     Affine world = parentWorld * object.localTransform();
-    if (ctx.pulse.covers(object)) {
+    const bool pulsed = ctx.pulse.covers(object);
+    if (pulsed) {
         world = world * Affine::compose({0, 0}, 0, {ctx.pulse.scale, ctx.pulse.scale});
     }
+    const bool fixed = parentFixed && !pulsed && !object.animator();
     const Vec2 rest = times(parentRest, object.animator() ? object.animator()->restScale() : object.scale());
     const float opacity = parentOpacity * object.opacity();
     if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
         ctx.renderer.drawSprite(
-            spriteDraw(image->sprite(), image->size(), world, rest, opacity, image->fillAmount(), ctx.camera));
+            spriteDraw(image->sprite(), image->size(), world, rest, opacity, image->fillAmount(), fixed, ctx.camera));
     }
     if (const ParticleSystem* particles = object.particles()) {
         drawParticles(*particles, ctx, opacity);
     }
     for (const SceneObject* child : object.children()) {
-        drawObject(*child, world, rest, opacity, ctx);
+        drawObject(*child, world, rest, fixed, opacity, ctx);
     }
 }
 
@@ -93,16 +96,20 @@ void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, con
     renderer.clear(scene.background);
     const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
     for (const SceneObject* child : scene.root().children()) {
-        drawObject(*child, Affine{}, {1, 1}, 1.0f, ctx);
+        drawObject(*child, Affine{}, {1, 1}, true, 1.0f, ctx);
     }
     renderer.endFrame();
 }
 
-std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera) {
+namespace {
+
+std::vector<SpriteDraw> definedSprites(const SceneDef& def, const Camera& camera, bool shown) {
     struct Placed {
         Affine world;
         Vec2 rest;
         float opacity;
+        bool shown;
+        bool fixed;
     };
     std::vector<std::vector<std::size_t>> children(def.objects.size());
     std::vector<std::size_t> roots;
@@ -112,22 +119,33 @@ std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& cam
     std::vector<SpriteDraw> draws;
     const auto visit = [&](auto& self, std::size_t i, const Placed& parent) -> void {
         const SceneDef::ObjectDef& o = def.objects[i];
-        if (!o.active) {
-            return;
-        }
         const Placed p{parent.world * Affine::compose({o.position.x, o.position.y}, o.rotation, o.scale),
-                       times(parent.rest, o.scale), parent.opacity * o.opacity};
-        if (o.image && o.image->enabled && p.opacity > 0.0f) {
-            draws.push_back(spriteDraw(o.image->sprite, o.image->size, p.world, p.rest, p.opacity, o.image->fill, camera));
+                       times(parent.rest, o.scale), parent.opacity * o.opacity, parent.shown && o.active,
+                       parent.fixed && !o.clips};
+        const bool imageShown = p.shown && o.image && o.image->enabled && p.opacity > 0.0f;
+        if (o.image && imageShown == shown) {
+            // A hidden one is made ready as it shows once faded in and filled.
+            draws.push_back(spriteDraw(o.image->sprite, o.image->size, p.world, p.rest, shown ? p.opacity : 1.0f,
+                                       shown ? o.image->fill : 1.0f, p.fixed, camera));
         }
         for (const std::size_t child : children[i]) {
             self(self, child, p);
         }
     };
     for (const std::size_t root : roots) {
-        visit(visit, root, Placed{Affine{}, {1, 1}, 1.0f});
+        visit(visit, root, Placed{Affine{}, {1, 1}, 1.0f, true, true});
     }
     return draws;
+}
+
+} // namespace
+
+std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera) {
+    return definedSprites(def, camera, true);
+}
+
+std::vector<SpriteDraw> hiddenSprites(const SceneDef& def, const Camera& camera) {
+    return definedSprites(def, camera, false);
 }
 
 } // namespace burger

@@ -23,6 +23,9 @@ void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, con
 // The pictures a scene made from `def` draws in its first frame, as drawScene draws them,
 // for making its art ready before it is loaded. They point into `def`.
 std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera);
+// The pictures of the rest of its objects, hidden at first, as they would be drawn where
+// they stand in `def`: what may come into view later.
+std::vector<SpriteDraw> hiddenSprites(const SceneDef& def, const Camera& camera);
 
 // Whether `a` comes after `b` in drawScene's order, so is drawn over it where they
 // overlap: a child after its parent, a later child after an earlier one and everything

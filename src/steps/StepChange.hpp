@@ -17,6 +17,8 @@ protected:
     void pressStepButton(AudioSource* sound, const char* flagOperation, bool interstitial) {
         sound->play();
         this->schedule(flagOperation, 0.5);
+        // The loading screen's art is made ready in the half second.
+        this->prepareScene("loadingscene");
         if (interstitial) {
             this->ads().ShowInterstitial();
         }

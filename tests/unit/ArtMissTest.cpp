@@ -44,7 +44,7 @@ protected:
 
     void draw(const std::string& name) {
         renderer->clear({0, 0, 0, 0});
-        renderer->drawSprite({&name, {32, 32}, {32, 32}, {32, 32}, 0.0f, 1.0f, 1.0f});
+        renderer->drawSprite({&name, {32, 32}, {32, 32}, {32, 32}, 0.0f, 1.0f, 1.0f, true});
         renderer->drawParticle(name, {32, 32}, 32.0f, {255, 255, 255, 255});
     }
     Uint32 centre() const { return static_cast<const Uint32*>(surface->pixels)[32 * surface->pitch / 4 + 32]; }

@@ -21,9 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char magic[8] = {'B', 'K', 'A', 'R', 'T', '0', '1', '\n'};
+constexpr char magic[8] = {'B', 'K', 'A', 'R', 'T', '0', '2', '\n'};
 
-// What an entry says of itself, ahead of its pixels (RGBA32, rows without padding).
+// What an entry says of itself, ahead of its pixels (ARGB8888, as the renderer draws
+// them; rows without padding).
 struct Header {
     char magic[8];
     std::uint64_t hash;    // of the picture's text
@@ -169,7 +170,7 @@ SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const
         std::memcmp(h.magic, magic, sizeof magic) == 0 && h.hash == hash && h.width == width &&
         h.height == height && roundedFrom(h.pixelsW, width) && roundedFrom(h.pixelsH, height) &&
         static_cast<std::uintmax_t>(st.st_size) == entryBytes(h.pixelsW, h.pixelsH)) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, h.pixelsW, h.pixelsH, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, h.pixelsW, h.pixelsH, 32, SDL_PIXELFORMAT_ARGB8888);
         broken = surface == nullptr;
         for (int y = 0; surface && !broken && y < surface->h; ++y) {
             broken = !readAll(fd, static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
@@ -194,9 +195,9 @@ void ArtCache::store(const std::string& svg, int width, int height, SDL_Surface*
         entryBytes(surface->w, surface->h) > limit_) {
         return;
     }
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!rgba || SDL_LockSurface(rgba) != 0) {
         if (rgba != surface) {
             SDL_FreeSurface(rgba);

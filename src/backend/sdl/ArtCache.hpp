@@ -15,7 +15,8 @@ class ArtCache {
 public:
     // Pictures wider or taller than this are neither stored nor looked for.
     static constexpr int maxSide = 4096;
-    static constexpr std::uintmax_t defaultLimit = 64u << 20;
+    // A whole game's art at 1920 x 1080, screen-sized backgrounds and all.
+    static constexpr std::uintmax_t defaultLimit = 256u << 20;
 
     // Removes what earlier runs left half-written and trims the folder to `limitBytes`.
     explicit ArtCache(std::string folder, std::uintmax_t limitBytes = defaultLimit);

@@ -1,6 +1,5 @@
 #include "backend/sdl/ArtCheck.hpp"
 
-#include "backend/TaskRunner.hpp"
 #include "backend/sdl/SpriteRaster.hpp"
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
@@ -35,9 +34,7 @@ std::vector<std::string> checkArtAndSounds(const Assets& assets) {
     constexpr int side = 24; // small: the check is whether it draws, not how it looks
     for (const auto& file : filesOf(assets.root() + "/art", ".svg")) {
         const auto svg = assets.read(file.string());
-        InlineTasks inLine;
-        const Raster raster =
-            svg ? rasteriseSprite(*svg, SpriteKey::of(file.string(), side, side), nullptr, inLine) : Raster{};
+        const Raster raster = svg ? rasteriseSprite(*svg, SpriteKey::of(file.string(), side, side), nullptr, nullptr) : Raster{};
         if (!raster.surface) {
             errors.push_back(file.string() + ": cannot be drawn: " + (svg ? IMG_GetError() : "cannot be read"));
         }

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/SceneDrawer.hpp"
+#include "platform/SceneLoader.hpp"
 
 namespace burger {
 
@@ -14,12 +15,29 @@ GameScreen::GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCa
 void GameScreen::show(const Engine& engine) {
     drawScene(engine.scene(), engine.camera(), renderer_, engine.restingPulse());
     SDL_RenderPresent(sdl_);
+    // From the second frame on: a game that quits after its first does not wait for it.
+    if (++shownOfScene_ == 2) {
+        prepare(engine.sceneDefinition(), hiddenSprites(engine.sceneDefinition(), engine.camera()), std::nullopt,
+                engine.camera(), false);
+    }
+}
+
+void GameScreen::sceneLoaded(const std::string& scene) {
+    renderer_.sceneChanged(scene);
+    shownOfScene_ = 0;
 }
 
 void GameScreen::prepare(const SceneDef& def, const Camera& camera) {
-    renderer_.usePrepared(std::make_unique<PreparedArt>(
-        firstFrameSprites(def, camera), def.background, SDL_Point{camera.viewportWidth(), camera.viewportHeight()}, assets_, cache_,
-        tasks_, [this](const std::string& key) { return renderer_.hasTexture(key); }));
+    prepare(def, firstFrameSprites(def, camera), def.background, camera, true);
+}
+
+void GameScreen::prepare(const SceneDef& def, const std::vector<SpriteDraw>& draws, std::optional<Colour> clear,
+                         const Camera& camera, bool holdLarge) {
+    renderer_.usePrepared(def.name, std::make_unique<PreparedArt>(
+                                        draws, clear, SDL_Point{camera.viewportWidth(), camera.viewportHeight()},
+                                        assets_, cache_, tasks_,
+                                        [this](const std::string& key) { return renderer_.hasTexture(key); },
+                                        holdLarge));
 }
 
 } // namespace burger

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace burger {
 
 class ArtCache;
@@ -25,17 +27,22 @@ public:
     // Starts rasterising what a scene made from `def` shows in its first frame, at the
     // size it has through `camera`, but what is drawn already.
     void prepare(const SceneDef& def, const Camera& camera);
-    // The engine loaded a scene: it is drawn from the next frame.
-    void sceneLoaded() { renderer_.sceneChanged(); }
+    // The engine loaded a scene: it is drawn from the next frame. Once its first frame
+    // is shown, the art of what it hides at first is made ready too.
+    void sceneLoaded(const std::string& scene);
 
     SdlRenderer& renderer() { return renderer_; }
 
 private:
+    void prepare(const SceneDef& def, const std::vector<SpriteDraw>& draws, std::optional<Colour> clear,
+                 const Camera& camera, bool holdLarge);
+
     SDL_Renderer* sdl_;
     const Assets& assets_;
     const ArtCache* cache_;
     TaskRunner& tasks_;
     SdlRenderer renderer_;
+    int shownOfScene_ = 0; // frames shown since the scene was loaded
 };
 
 } // namespace burger

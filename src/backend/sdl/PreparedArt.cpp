@@ -9,13 +9,11 @@
 
 namespace burger {
 
-PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, Colour background, SDL_Point screen,
+PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen,
                          const Assets& assets, const ArtCache* cache, TaskRunner& tasks,
-                         const std::function<bool(const std::string& key)>& drawn) {
+                         const std::function<bool(const std::string& key)>& drawn, bool holdLarge) {
     std::vector<SpriteKey> keys;
     std::set<std::string> seen;
-    // As the renderer clears: with the first picture drawn.
-    std::optional<Colour> clear = background;
     for (const SpriteDraw& d : draws) {
         if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) continue;
         SpriteKey key = SdlRenderer::keyFor(d, screen, clear);
@@ -28,13 +26,23 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, Colour background
     for (SpriteKey& key : keys) {
         auto svg = assets.read(assets.spritePath(key.name));
         if (!svg) continue;
+        const bool large = static_cast<long long>(key.part.w) * key.part.h * 4 >
+                           static_cast<long long>(screen.x) * screen.y;
+        if (large && !holdLarge) {
+            if (cache) {
+                tasks.post([svg = std::move(*svg), key = std::move(key), cache] {
+                    SDL_FreeSurface(rasteriseSprite(svg, key, cache, nullptr).surface);
+                });
+            }
+            continue;
+        }
         auto item = std::make_shared<Item>();
         item->key = key.text();
         auto made = std::make_shared<std::promise<Raster>>();
         item->raster = made->get_future();
         items_.push_back(item);
-        tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache, &tasks] {
-            made->set_value(rasteriseSprite(svg, key, cache, tasks));
+        tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache] {
+            made->set_value(rasteriseSprite(svg, key, cache, nullptr));
         });
     }
 }

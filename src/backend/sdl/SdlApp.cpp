@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlApp.hpp"
 
+#include "backend/Memory.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/GameScreen.hpp"
@@ -61,6 +62,7 @@ public:
     }
 
     int run() {
+        returnLargeBuffers();
         for (const std::string& folder : options_.launch.sceneFolders) {
             assets_.addSceneFolder(folder);
         }
@@ -88,7 +90,9 @@ public:
         }
         audio_ = std::make_unique<SdlAudio>(assets_);
         screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get(), *tasks_);
-        screen_->renderer().usePrepared(std::move(art));
+        if (art) {
+            screen_->renderer().usePrepared(options_.launch.scene, std::move(art));
+        }
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
         settings_ = std::make_unique<UserSettings>(
             options_.launch.userFolder.value_or(settingsFolder()), [this](const std::string& line) { device_->log(line); });
@@ -100,7 +104,7 @@ public:
                          error.c_str());
         };
         engine_->onSceneLoaded = [this](const std::string& name) {
-            screen_->sceneLoaded();
+            screen_->sceneLoaded(name);
             if (trace_.is_open()) {
                 writeTraceLine(trace_, "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
             }

@@ -81,9 +81,14 @@ void SdlRenderer::dropTextures() {
     textures_.clear();
 }
 
-void SdlRenderer::sceneChanged() {
+void SdlRenderer::sceneChanged(const std::string& scene) {
     sceneFirstFrame_ = frame_;
     trimAfterFrame_ = true;
+    std::erase_if(prepared_, [&scene](const auto& set) { return set.first != scene; });
+}
+
+void SdlRenderer::usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art) {
+    prepared_.emplace_back(scene, std::move(art));
 }
 
 void SdlRenderer::trimUnused() {
@@ -177,11 +182,13 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key) {
     if (missing_.count(key.name) != 0) {
         return nullptr;
     }
-    if (std::optional<Raster> raster = prepared_ ? prepared_->take(text) : std::nullopt) {
-        return upload(text, key.name, *raster);
+    for (const auto& [scene, art] : prepared_) {
+        if (std::optional<Raster> raster = art->take(text)) {
+            return upload(text, key.name, *raster);
+        }
     }
     const std::string* svg = svgText(key.name);
-    return svg ? upload(text, key.name, rasteriseSprite(*svg, key, cache_, *tasks_)) : nullptr;
+    return svg ? upload(text, key.name, rasteriseSprite(*svg, key, cache_, tasks_)) : nullptr;
 }
 
 void SdlRenderer::miss(const std::string& name, const std::string& why) {
@@ -201,7 +208,7 @@ SdlRenderer::Texture* SdlRenderer::particleShape(const std::string& shape, int s
         it->second.lastDrawn = frame_;
         return &it->second;
     }
-    return upload(text, shape, rasteriseSprite(svg, key, cache_, *tasks_));
+    return upload(text, shape, rasteriseSprite(svg, key, cache_, tasks_));
 }
 
 SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
@@ -210,10 +217,18 @@ SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
 }
 
 SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::optional<Colour>& clear) {
-    const auto [w, h] = rasterPixels(d.rasterSize);
+    auto [w, h] = rasterPixels(d.rasterSize);
+    // Something that moves or grows larger than the screen (a flash) is drawn scaled in any
+    // case: it is rasterised at no more than the screen's size.
+    if (!d.fixed && (w > screen.x || h > screen.y)) {
+        const float shrink = std::min(static_cast<float>(screen.x) / static_cast<float>(w),
+                                      static_cast<float>(screen.y) / static_cast<float>(h));
+        w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * shrink)));
+        h = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * shrink)));
+    }
     SpriteKey key = SpriteKey::of(*d.sprite, w, h);
     // Only what cannot move into view is left out: a background wider than the screen.
-    if (atRest(d) && d.fill >= 1.0f && (w >= screen.x || h >= screen.y)) {
+    if (d.fixed && atRest(d) && d.fill >= 1.0f && (w >= screen.x || h >= screen.y)) {
         const SDL_Point at = restCorner(d.centre, w, h);
         const SDL_Rect whole{0, 0, w, h};
         const SDL_Rect shown{-at.x, -at.y, screen.x, screen.y};
@@ -247,7 +262,8 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     SDL_SetTextureBlendMode(texture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     // A partly filled picture shows its left part.
     const int filled = std::max(1, static_cast<int>(std::lround(static_cast<float>(key.width) * d.fill)));
-    if (atRest(d)) {
+    const SDL_Point own = rasterPixels(d.rasterSize);
+    if (atRest(d) && key.width == own.x && key.height == own.y) {
         const SDL_Point at = restCorner(d.centre, key.width, key.height);
         const SDL_Rect src{0, 0, std::min(key.part.w, filled - key.part.x), key.part.h};
         if (src.w <= 0) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace burger {
 
@@ -42,9 +44,10 @@ public:
     // A new scene is shown from the next frame: after its first frame, what the scenes
     // before it drew and it did not is kept only up to about a screen's worth, the most
     // recently drawn first (the loading screen between steps), so memory stays bounded.
-    void sceneChanged();
-    // Sprites drawn ahead, taken instead of rasterising them when first drawn.
-    void usePrepared(std::unique_ptr<PreparedArt> art) { prepared_ = std::move(art); }
+    // What was made ready for other scenes than this one goes.
+    void sceneChanged(const std::string& scene);
+    // Sprites drawn ahead for `scene`, taken instead of rasterising them when first drawn.
+    void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art);
     // Where fresh rasters are written to the cache (in line unless set).
     void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
     // Whether the texture of this key is there to draw.
@@ -87,7 +90,7 @@ private:
     TaskRunner* tasks_ = &inLine_;
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<std::string, std::string> svgText_;
-    std::unique_ptr<PreparedArt> prepared_;
+    std::vector<std::pair<std::string, std::unique_ptr<PreparedArt>>> prepared_; // by scene
     std::unordered_set<std::string> missing_;
     std::function<void(const std::string& message)> reportMiss_;
     SDL_Point output_{1, 1};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <cstdio>
 #include <vector>
 
@@ -48,6 +49,16 @@ std::string number(double v) {
     return text;
 }
 
+bool allOpaque(const SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xff) return false;
+        }
+    }
+    return true;
+}
+
 // The rasteriser's output as the renderer draws it fastest, and whether all of it is
 // opaque; laid over `under` where given, as the renderer would blend it over that clear.
 Raster forDrawing(SDL_Surface* rasterised, const std::optional<Colour>& under) {
@@ -72,17 +83,7 @@ Raster forDrawing(SDL_Surface* rasterised, const std::optional<Colour>& under) {
     if (!argb) {
         return {};
     }
-    bool opaque = true;
-    for (int y = 0; opaque && y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
-            if ((row[x] >> 24) != 0xff) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    return {argb, opaque};
+    return {argb, allOpaque(argb)};
 }
 
 // The part of a whole raster, copied out: for pictures whose text cannot be narrowed.
@@ -176,7 +177,7 @@ std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& ke
     return part;
 }
 
-Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner& writes) {
+Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
     std::optional<std::string> narrowed;
     if (!key.whole()) {
         narrowed = partOfSvg(svg, key);
@@ -185,36 +186,42 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
     const std::string& text = narrowed ? *narrowed : svg;
     const int w = narrowed ? key.part.w : key.width;
     const int h = narrowed ? key.part.h : key.height;
-    SDL_Surface* surface = cache ? cache->load(text, w, h) : nullptr;
-    const bool fresh = surface == nullptr;
-    if (fresh) {
-        surface = rasteriseSvg(text, w, h);
+    // The cache keeps rasters ready to draw, so it is told all that made them so.
+    std::string cached = text;
+    if (key.under) cached += "\nunder " + std::to_string(key.under->r) + "," +
+                             std::to_string(key.under->g) + "," + std::to_string(key.under->b);
+    if (cutLater) cached += "\npart " + key.text();
+    const int cachedW = cutLater ? key.part.w : w;
+    const int cachedH = cutLater ? key.part.h : h;
+    if (SDL_Surface* ready = cache ? cache->load(cached, cachedW, cachedH) : nullptr) {
+        return {ready, allOpaque(ready)};
+    }
+    static std::mutex largeOne;
+    std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
+    if (static_cast<long long>(w) * h >= 1'000'000) {
+        large.lock();
+    }
+    SDL_Surface* surface = rasteriseSvg(text, w, h);
+    if (surface && cutLater) {
+        surface = cut(surface, key.part);
     }
     if (!surface) {
         return {};
     }
-    if (cutLater) {
-        // Cached whole, as it is rasterised.
-        if (fresh && cache) cache->store(text, w, h, surface);
-        surface = cut(surface, key.part);
-        if (!surface) return {};
-        const Raster raster = forDrawing(surface, key.under);
-        if (raster.surface != surface) SDL_FreeSurface(surface);
-        return raster;
-    }
     const Raster raster = forDrawing(surface, key.under);
-    if (raster.surface == surface) {
-        if (fresh && cache) cache->store(text, w, h, surface);
-        return raster;
-    }
-    if (fresh && cache) {
-        // Written aside from drawing: the first frame of a scene should not wait on the disk.
-        writes.post([cache, text, w, h, surface] {
-            cache->store(text, w, h, surface);
-            SDL_FreeSurface(surface);
-        });
-    } else {
+    if (raster.surface != surface) {
         SDL_FreeSurface(surface);
+    }
+    if (raster.surface && cache && !writes) {
+        cache->store(cached, cachedW, cachedH, raster.surface);
+    } else if (raster.surface && cache) {
+        // Written aside from drawing: the first frame of a scene should not wait on the disk.
+        if (SDL_Surface* copy = SDL_DuplicateSurface(raster.surface)) {
+            writes->post([cache, cached = std::move(cached), cachedW, cachedH, copy] {
+                cache->store(cached, cachedW, cachedH, copy);
+                SDL_FreeSurface(copy);
+            });
+        }
     }
     return raster;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace burger {
+
+// Pictures come and go a screenful at a time: their pixel buffers are to go straight back
+// to the system when freed, rather than stay with the allocator (which, left to itself,
+// keeps ever larger blocks for reuse, on every thread that rasterises).
+void returnLargeBuffers();
+
+} // namespace burger
