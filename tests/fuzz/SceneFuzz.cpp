@@ -1,6 +1,6 @@
-// Any text as a scene file: read, checked, made with the game's own controllers and run
-// for a few frames as a scene change would. Refusing it with a GameError is the only
-// acceptable way out.
+// Any text as a scene file: read, checked, made with the game's own controllers, run for a
+// few frames as a scene change would and drawn after each. Refusing it with a GameError is
+// the only acceptable way out.
 #include "FuzzText.hpp"
 
 #include "app/GameControllers.hpp"
@@ -9,6 +9,8 @@
 #include "platform/ControllerRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
+#include "platform/Renderer.hpp"
+#include "platform/SceneDrawer.hpp"
 
 #include <map>
 #include <optional>
@@ -34,6 +36,14 @@ std::optional<std::string> gameFile(const std::string& path) {
     return it->second;
 }
 
+// Takes what the drawer gives as a screen would, drawing nothing.
+class UnseenRenderer : public burger::Renderer {
+public:
+    void clear(burger::Colour) override {}
+    void drawSprite(const burger::SpriteDraw&) override {}
+    void drawParticle(const std::string&, burger::Vec2, float, burger::Colour) override {}
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,7 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         burger::Engine engine(assets, registry(), device, audio, ads);
         engine.start("input");
         // Long enough steps for its timers, clips and particles to come round once.
-        for (int i = 0; i < 3; ++i) engine.frame(0.5);
+        UnseenRenderer screen;
+        for (int i = 0; i < 3; ++i) {
+            engine.frame(0.5);
+            burger::drawScene(engine.scene(), engine.camera(), screen, engine.restingPulse());
+        }
     } catch (const burger::GameError&) {
     }
     return 0;
