@@ -79,13 +79,13 @@ def main():
             rows.append((f"taken: {name}, {frames} frames", mb, seconds, code, seconds / frames))
         sounds = os.path.join(tmp, "assets", "sounds")
         os.makedirs(sounds)
-        voices = [{"wave": "noise" if i % 2 else "sine", "from": 200 + i, "to": 2000, "start": 0, "length": 10,
-                   "vibrato": [5, 0.01]} for i in range(64)]
+        voices = [{"wave": "noise" if i % 2 else "sine", "from": 200 + i, "to": 2000, "start": round(i * 9 / 63, 4),
+                   "length": 0.9375, "vibrato": [5, 0.01]} for i in range(64)]
         with open(os.path.join(sounds, "longest.json"), "w") as f:
             json.dump({"voices": voices}, f)
         mb, seconds, code = measure([BURGER, "--assets", os.path.join(tmp, "assets"), "--render-sound", "longest",
                                      os.path.join(tmp, "longest.wav")])
-        rows.append(("taken: a sound of 10 s and 64 voices, made", mb, seconds, code, None))
+        rows.append(("taken: a sound of 10 s, 64 voices, 60 s of voices, made", mb, seconds, code, None))
 
     listing = subprocess.run([UNIT, "--gtest_list_tests"], capture_output=True, text=True, check=True).stdout
     suite = ""

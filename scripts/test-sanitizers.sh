@@ -19,9 +19,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBURGER_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" 2>&1 | tee "$build/build.log" | grep -E "warning|error" || true
+if ! cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1; then
+  cat "$build/build.log"
+  exit 1
+fi
 if grep -q "warning:" "$build/build.log"; then
-  echo "clang's warnings are above: keep the build clean"
+  grep -A4 "warning:" "$build/build.log"
+  echo "clang warns about the code above: keep the build clean"
 fi
 
 # Every report stops the program that made it, and with it the test.

@@ -59,9 +59,9 @@ std::string linksWithPanelEntry(const std::string& entry) {
            R"(], "screen": [)" + screen + "]}";
 }
 
-std::string voices(std::size_t count) {
+std::string voices(std::size_t count, const std::string& length = "0.1") {
     std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += std::string(i ? ", " : "") + R"({"length": 0.1})";
+    for (std::size_t i = 0; i < count; ++i) out += std::string(i ? ", " : "") + R"({"length": )" + length + "}";
     return R"({"voices": [)" + out + "]}";
 }
 
@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"SoundStartingBeforeItself", Reader::Sound, R"({"voices": [{"start": -1}]})",
                 {"voice 1", "field 'start'"}},
         BadData{"SoundOfTooManyVoices", Reader::Sound, voices(65), {"field 'voices'", "more than 64 voices"}},
+        BadData{"SoundTooLongToMake", Reader::Sound, voices(64, "10"),
+                {"field 'voices'", "more than 60 seconds in all"}},
         BadData{"LinksNumberBeyondADouble", Reader::Links, linksWithPanelEntry("1e400"), {"malformed JSON", "1e400"}},
         BadData{"LinksEntryThatWouldWrapIntoRange", Reader::Links, linksWithPanelEntry("4294967297"),
                 {"field 'panel'", "from 1 to 35", "4294967297"}}),
