@@ -32,8 +32,8 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E '^window\.'
 # A window loads the system's graphics drivers, whose allocations the leak check cannot
 # tell from the game's and which are gone before it runs: for these the address and
 # behaviour checks stay on, the leak check is off.
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 ctest --test-dir "$build" --output-on-failure -R '^window\.'
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E '^window\.'
