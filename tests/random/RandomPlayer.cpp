@@ -75,7 +75,7 @@ std::vector<std::string> RandomPlayer::nextTurn(const Scene& scene) {
     if (roll < 82) return {"press " + at(somewhere()), "release"};
     if (roll < 86) return {"key back tap"};
     if (roll < 88) {
-        // Two fingers' worth of taps in quick succession: a child's double tap.
+        // A quick double tap on one spot, as children do.
         const std::string p = "press " + at(target(scene, false));
         return {p, "release", p, "release"};
     }

@@ -17,6 +17,7 @@
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -52,7 +53,10 @@ int main(int argc, char** argv) try {
         if (i + 1 >= argc) usage(arg + " needs a value");
         const std::string value = argv[++i];
         if (arg == "--fps") fps = static_cast<double>(whole(value, 1, 1000, "--fps"));
-        else if (arg == "--platform" && (value == "android" || value == "desktop")) platform = value;
+        else if (arg == "--platform") {
+            if (value != "android" && value != "desktop") usage("--platform takes android or desktop");
+            platform = value;
+        }
         else if (arg == "--scene") scene = value;
         else if (arg == "--script-out") scriptOut = value;
         else usage("unknown option " + arg + " " + value);
@@ -60,8 +64,8 @@ int main(int argc, char** argv) try {
 
     std::ofstream script(scriptOut);
     if (!script) usage(scriptOut + ": cannot write the script");
-    script << "# Random play, seed " << seed << ", " << frames << " frames\n# run: --fps " << fps << " --platform "
-           << platform << "\n";
+    script << "# Random play, seed " << seed << ", " << frames << " frames\n# run: --scene '" << scene << "' --fps "
+           << fps << " --platform " << platform << "\n";
 
     burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
