@@ -61,8 +61,7 @@ void SdlAudio::close() {
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
-    mixer_.stopSounds();
-    mixer_.playMusic({});
+    mixer_.stopAll();
     state_ = State::Closed;
 }
 
