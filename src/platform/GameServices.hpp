@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Camera.hpp"
+#include "platform/CardLayer.hpp"
+#include "platform/ParentalGate.hpp"
 
 #include <optional>
 #include <string>
@@ -15,12 +17,15 @@ class Device;
 class GameServices {
 public:
     GameServices(Device& theDevice, AudioOutput& theAudio, AdService& theAds)
-        : device(theDevice), audio(theAudio), ads(theAds) {}
+        : device(theDevice), audio(theAudio), ads(theAds), gate(theDevice, cards) {}
 
     Device& device;
     AudioOutput& audio;
     AdService& ads;
     Camera camera;
+    // The card over the scene, and the gate every web address passes.
+    CardLayer cards;
+    ParentalGate gate;
     double now = 0;      // game time in seconds
     long long frame = 0; // frames run since the game began
     // The scene to load at the end of this frame; the last request wins.
