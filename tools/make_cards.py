@@ -195,7 +195,7 @@ def gate_scene():
             {"name": "gatecard", "position": [x, y], "image": image("gate_card", w, h)},
             # The padlock on the card's top edge: this card is shut to children.
             {"name": "gatelock", "position": [x, y - h / 2 + 14], "image": image("lock", 64, 71)},
-            number("first", 318, sum_y, 96),
+            number("first", 298, sum_y, 96),
             sign("plus", 410),
             number("second", 486, sum_y, 96),
             sign("equals", 566),

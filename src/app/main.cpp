@@ -55,15 +55,16 @@ Options:
   --fps N           headless frame rate (default 60, at most 1000)
   --trace FILE      one JSON line per event, and at the end one "end" line: the frame,
                     the game time, the scene and the fill of every less than full image.
-                    Headless, the events are scene loads, ad requests, opened addresses,
-                    sounds, log lines, resolution requests and quit; in a window, scene
-                    loads only
+                    Headless, the events are scene loads, ad requests, ads shown and
+                    their audience, opened addresses, sounds, log lines, resolution
+                    requests and quit; in a window, scene loads only
   --shots DIR       headless: where `screenshot NAME` writes NAME.png, NAME a plain name
                     (without it, screenshots are skipped)
   --script FILE     headless: the play script to run
   --assets DIR      the game's assets (default: the source tree's assets folder, or $BURGER_ASSETS)
   --scene-dir DIR   another folder of scene files, searched first (may be repeated)
-  --no-parental-gate  open web addresses at a tap, with no grown-up's check before them
+  --no-parental-gate
+                    open web addresses at a tap, with no grown-up's check before them
                     (the build settings, assets/data/settings.json, have it on)
   --demo-ads        show a placeholder card, marked as an ad, for each ad the ad service
                     would show; it can be closed after 3 s

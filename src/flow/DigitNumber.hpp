@@ -9,8 +9,6 @@ class SceneObject;
 // shows. A number under ten shows its ones alone, where the two places' middle is.
 class DigitNumber {
 public:
-    static constexpr int largest = 99;
-
     // A scene error naming `field` unless `number` is built so.
     static void check(const SceneObject* number, const char* field);
     static void show(SceneObject& number, int value);

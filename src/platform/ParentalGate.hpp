@@ -33,8 +33,6 @@ public:
     void passed();
     void refused();
 
-    // Whether an address waits behind the card.
-    bool waiting() const { return waiting_.has_value(); }
     // A number from 0 to n - 1 for the card's question, the same on every platform.
     int roll(int n);
 

@@ -94,6 +94,22 @@ TEST_F(Ads, WithDemoCardsEachAdShownPutsTheCardOverTheGameAndOneHeldBackNone) {
     EXPECT_EQ(made, (std::vector<std::string>{"ad card", "ad card"}));
 }
 
+TEST(RecordedAds, AHeadlessRunRecordsTheAudienceAsksAndShowsApart) {
+    Recorder recorder;
+    RecordingAdService ads(recorder);
+    EXPECT_FALSE(recorder.audience().has_value());
+    ads.ShowInterstitial();
+    ads.ShowInterstitial();
+    ASSERT_TRUE(recorder.audience().has_value());
+    EXPECT_TRUE(recorder.audience()->childDirected);
+    EXPECT_TRUE(recorder.audience()->underAgeOfConsent);
+    EXPECT_FALSE(recorder.audience()->personalised);
+    EXPECT_EQ(recorder.audience()->maxContentRating, "G");
+    EXPECT_EQ(recorder.ads(AdKind::Interstitial), 2);
+    EXPECT_EQ(recorder.adsShown(AdKind::Interstitial), 1);
+    EXPECT_EQ(recorder.logLines(), std::vector<std::string>{"ads: interstitial not shown, one a minute at most"});
+}
+
 } // namespace
 
 } // namespace burger
