@@ -41,7 +41,9 @@ public:
         restingHint_.restart(services_.now);
         (cardShowing() ? cardPointers_ : pointers_).queue({PointerDispatch::Kind::Press, pointer, screen});
     }
-    void pointerMove(int pointer, Vec2 screen) { pointersOf(pointer).queue({PointerDispatch::Kind::Move, pointer, screen}); }
+    void pointerMove(int pointer, Vec2 screen) {
+        pointersOf(pointer).queue({PointerDispatch::Kind::Move, pointer, screen});
+    }
     void pointerRelease(int pointer, Vec2 screen) {
         pointersOf(pointer).queue({PointerDispatch::Kind::Release, pointer, screen});
     }
