@@ -4,6 +4,7 @@
 #include "flow/moreAPPs.hpp"
 #include "flow/parentalgate.hpp"
 #include "flow/playbotton.hpp"
+#include "flow/speakerbutton.hpp"
 #include "flow/tilepager.hpp"
 #include "platform/ControllerRegistry.hpp"
 
@@ -20,6 +21,7 @@ void registerControllers(ControllerRegistry& registry) {
     // The cards over the game: the grown-ups' gate and the ads' placeholder.
     registry.add<parentalgate>("parentalgate");
     registry.add<adcard>("adcard");
+    registry.add<speakerbutton>("speakerbutton");
 }
 
 } // namespace burger::flow

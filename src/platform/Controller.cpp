@@ -67,6 +67,7 @@ AdService& Controller::ads() const { return services_->ads; }
 void Controller::openAddress(const std::string& address) const { services_->gate.open(address); }
 ParentalGate& Controller::gate() const { return services_->gate; }
 CardLayer& Controller::cards() const { return services_->cards; }
+SoundSwitch& Controller::sound() const { return services_->sound; }
 Camera& Controller::camera() const { return services_->camera; }
 
 } // namespace burger

@@ -15,6 +15,7 @@ class AdService;
 class CardLayer;
 class ParentalGate;
 class Camera;
+class SoundSwitch;
 class GameServices;
 
 // A pointer event as the engine delivers it: which pointer, and where on the screen.
@@ -85,6 +86,7 @@ protected:
     void openAddress(const std::string& address) const;
     ParentalGate& gate() const;
     CardLayer& cards() const;
+    SoundSwitch& sound() const;
     Camera& camera() const;
     Scene& scene() const { return *scene_; }
 

@@ -137,6 +137,7 @@ void Engine::applySceneChange() {
     restingHint_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
+    services_.audio.playMusic(def->music);
     if (onSceneLoaded) {
         onSceneLoaded(name);
     }

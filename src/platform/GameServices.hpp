@@ -3,6 +3,7 @@
 #include "platform/Camera.hpp"
 #include "platform/CardLayer.hpp"
 #include "platform/ParentalGate.hpp"
+#include "platform/SoundSwitch.hpp"
 
 #include <optional>
 #include <string>
@@ -16,11 +17,12 @@ class Device;
 // What the engine lends to every controller of the running scene.
 class GameServices {
 public:
-    GameServices(Device& theDevice, AudioOutput& theAudio, AdService& theAds)
-        : device(theDevice), audio(theAudio), ads(theAds), gate(theDevice, cards) {}
+    GameServices(Device& theDevice, AudioOutput& speakers, AdService& theAds)
+        : device(theDevice), sound(speakers), audio(sound), ads(theAds), gate(theDevice, cards) {}
 
     Device& device;
-    AudioOutput& audio;
+    SoundSwitch sound;  // whether the game is heard at all
+    AudioOutput& audio; // through the switch
     AdService& ads;
     Camera camera;
     // The card over the scene, and the gate every web address passes.

@@ -128,6 +128,8 @@ TEST_F(Runner, AFailingExpectationSaysWhereWhatWasExpectedAndWhatWasFound) {
         {"expect above item lock", "ExpectationFailed: s.play:1: expected item drawn over lock, found lock drawn over item"},
         {"expect above item badge", "ExpectationFailed: s.play:1: expected item drawn over badge, found badge drawn over item, which holds it"},
         {"expect above badge lock", "ExpectationFailed: s.play:1: expected badge drawn over lock, found lock drawn over badge"},
+        {"expect music menu_tune", "ExpectationFailed: s.play:1: expected music menu_tune, found none"},
+        {"expect musics 1", "ExpectationFailed: s.play:1: expected 1 music loops begun, found 0"},
     };
     for (const Line& c : cases) {
         EXPECT_EQ(errorOf([&] { play(c.script); }), c.says) << c.script;

@@ -314,6 +314,11 @@ void PlayRunner::expect(const PlayScript::Line& line) {
         expectCount(w[3], o.audio()->plays(), "plays of " + w[2]);
     } else if (what == "sounds") {
         expectCount(w[2], recorder_.sounds(), "sounds");
+    } else if (what == "music") {
+        const std::string found = recorder_.music().empty() ? "none" : recorder_.music();
+        if (w[2] != found) fail("music " + w[2], found);
+    } else if (what == "musics") {
+        expectCount(w[2], recorder_.musicStarts(), "music loops begun");
     } else if (what == "urls") {
         expectCount(w[2], static_cast<long long>(recorder_.urls().size()), "opened addresses");
     } else if (what == "url") {

@@ -57,6 +57,17 @@ void Recorder::sound(const std::string& sound) {
     write("sound", {{"sound", sound}});
 }
 
+void Recorder::music(const std::string& music) {
+    if (music == music_) {
+        return; // plays on
+    }
+    music_ = music;
+    if (!music.empty()) {
+        ++musicStarts_;
+    }
+    write("music", {{"music", music.empty() ? nlohmann::json() : nlohmann::json(music)}});
+}
+
 void Recorder::log(const std::string& line) {
     logs_.push_back(line);
     write("log", {{"line", line}});

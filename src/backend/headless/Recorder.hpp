@@ -37,6 +37,8 @@ public:
     void adAudience(const AdAudience& audience);
     void url(const std::string& url);
     void sound(const std::string& sound);
+    // The loop asked for; empty for none. Kept apart from the sounds' plays.
+    void music(const std::string& music);
     void log(const std::string& line);
     void resolution(int width, int height, bool fullscreen);
     void quit();
@@ -46,6 +48,8 @@ public:
     int adsShown(Ad ad) const { return shown_[static_cast<std::size_t>(ad)]; }
     const std::optional<AdAudience>& audience() const { return audience_; }
     int sounds() const { return sounds_; }
+    const std::string& music() const { return music_; }
+    int musicStarts() const { return musicStarts_; }
     const std::vector<std::string>& urls() const { return urls_; }
     const std::vector<std::string>& logLines() const { return logs_; }
     std::optional<std::array<int, 2>> lastResolution() const { return resolution_; }
@@ -60,6 +64,8 @@ private:
     std::array<int, 4> shown_{};
     std::optional<AdAudience> audience_;
     int sounds_ = 0;
+    std::string music_;
+    int musicStarts_ = 0; // loops begun, each change to another one counted
     std::vector<std::string> urls_;
     std::vector<std::string> logs_;
     std::optional<std::array<int, 2>> resolution_;
@@ -106,6 +112,8 @@ class RecordingAudio : public AudioOutput {
 public:
     explicit RecordingAudio(Recorder& recorder) : recorder_(recorder) {}
     void play(const std::string& sound, float /*volume*/) override { recorder_.sound(sound); }
+    void playMusic(const std::string& music) override { recorder_.music(music); }
+    void stopSounds() override {}
 
 private:
     Recorder& recorder_;

@@ -14,6 +14,7 @@
 #include "platform/SceneDrawer.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/UserSettings.hpp"
 
 #include <SDL.h>
 
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -89,6 +91,10 @@ public:
         renderer_->usePrepared(std::move(art));
         ads_ = std::make_unique<ChildAdService>(adNetwork_, *device_);
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, *ads_);
+        settings_ = std::make_unique<UserSettings>(
+            options_.launch.userFolder.value_or(settingsFolder()), [this](const std::string& line) { device_->log(line); });
+        engine_->services().sound.setOn(settings_->sound());
+        engine_->services().sound.onChange = [this](bool on) { settings_->setSound(on); };
         engine_->services().gate.setOn(options_.launch.parentalGate);
         // A new question every run, as every time the gate shows.
         engine_->services().gate.seed(std::random_device{}());
@@ -113,6 +119,12 @@ public:
     }
 
 private:
+    // The user folder the art cache is kept in, with the same checks that it is the user's own.
+    static std::string settingsFolder() {
+        const std::string cache = ArtCache::userFolder();
+        return cache.empty() ? cache : std::filesystem::path(cache).parent_path().string();
+    }
+
     // The first scene's sprites at the size they have in a window of the size asked for.
     // Should the window come out another size, they go unused and are drawn as usual.
     std::unique_ptr<PreparedArt> prepareFirstScene() {
@@ -225,7 +237,7 @@ private:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->dropTextures();
             break;
         case SDL_AUDIODEVICEREMOVED:
-            if (e.adevice.iscapture == 0) audio_->deviceRemoved();
+            if (e.adevice.iscapture == 0) audio_->deviceRemoved(e.adevice.which);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); break;
@@ -299,6 +311,7 @@ private:
             drawScene(engine_->scene(), engine_->camera(), *renderer_, engine_->restingPulse());
             if (const Scene* card = engine_->card()) drawCard(*card, engine_->camera(), *renderer_);
             SDL_RenderPresent(sdlRenderer_);
+            audio_->update();
 
             if (capped && !done) {
                 // Where vsync does not pace the frames, at most 60 a second.
@@ -323,6 +336,7 @@ private:
     std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<UserSettings> settings_;
     std::ofstream trace_;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
