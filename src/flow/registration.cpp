@@ -18,10 +18,10 @@ void registerControllers(ControllerRegistry& registry) {
     registry.add<moreAPP>("moreAPP");
     registry.add<moreAPPs>("moreAPPs");
     registry.add<tilepager>("tilepager");
+    registry.add<speakerbutton>("speakerbutton");
     // The cards over the game: the grown-ups' gate and the ads' placeholder.
     registry.add<parentalgate>("parentalgate");
     registry.add<adcard>("adcard");
-    registry.add<speakerbutton>("speakerbutton");
 }
 
 } // namespace burger::flow

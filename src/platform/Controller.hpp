@@ -82,11 +82,11 @@ protected:
     double time() const;
     Device& device() const;
     AdService& ads() const;
+    SoundSwitch& sound() const;
     // Opens a web address through the grown-ups' gate: the only way out of the game.
     void openAddress(const std::string& address) const;
     ParentalGate& gate() const;
     CardLayer& cards() const;
-    SoundSwitch& sound() const;
     Camera& camera() const;
     Scene& scene() const { return *scene_; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Camera.hpp"
+#include "platform/SoundSwitch.hpp"
 #include "platform/CardLayer.hpp"
 #include "platform/ParentalGate.hpp"
-#include "platform/SoundSwitch.hpp"
 
 #include <optional>
 #include <string>
