@@ -31,6 +31,7 @@ void parentalgate::describe(ClassBuilder<parentalgate>& c) {
     BURGER_OPERATION(c, rightanswer);
     BURGER_OPERATION(c, wronganswer);
     BURGER_OPERATION(c, close);
+    BURGER_OPERATION(c, back);
 }
 
 void parentalgate::prepare() {
@@ -75,5 +76,7 @@ void parentalgate::rightanswer() { gate().passed(); }
 void parentalgate::wronganswer() { gate().refused(); }
 
 void parentalgate::close() { gate().refused(); }
+
+void parentalgate::back() { gate().refused(); }
 
 } // namespace burger
