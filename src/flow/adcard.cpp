@@ -11,6 +11,7 @@ void adcard::describe(ClassBuilder<adcard>& c) {
     BURGER_FIELD(c, timer);
     BURGER_OPERATION(c, closebuttongetactive);
     BURGER_OPERATION(c, close);
+    BURGER_OPERATION(c, back);
 }
 
 void adcard::create() {
@@ -27,5 +28,9 @@ void adcard::update() {
 void adcard::closebuttongetactive() { closebutton->setActive(true); }
 
 void adcard::close() { cards().close(); }
+
+void adcard::back() {
+    if (closebutton->activeSelf()) close();
+}
 
 } // namespace burger

@@ -19,6 +19,8 @@ public:
     void update() override;
     void closebuttongetactive();
     void close();
+    // The back key closes the card once its close button shows.
+    void back();
 
 private:
     double shownAt_ = 0;

@@ -11,10 +11,10 @@ namespace burger {
 
 namespace {
 
-// A sum a reading grown-up adds at a glance and a small child cannot: 5 to 15 plus 3 to
+// A sum a reading grown-up adds at a glance and a small child cannot: 11 to 19 plus 3 to
 // 9, the wrong answers within 5 of the right one.
-constexpr int firstLeast = 5;
-constexpr int firstChoices = 11;
+constexpr int firstLeast = 11;
+constexpr int firstChoices = 9;
 constexpr int secondLeast = 3;
 constexpr int secondChoices = 7;
 constexpr int wrongReach = 5;
@@ -31,6 +31,7 @@ void parentalgate::describe(ClassBuilder<parentalgate>& c) {
     BURGER_OPERATION(c, rightanswer);
     BURGER_OPERATION(c, wronganswer);
     BURGER_OPERATION(c, close);
+    BURGER_OPERATION(c, back);
 }
 
 void parentalgate::prepare() {
@@ -75,5 +76,7 @@ void parentalgate::rightanswer() { gate().passed(); }
 void parentalgate::wronganswer() { gate().refused(); }
 
 void parentalgate::close() { gate().refused(); }
+
+void parentalgate::back() { gate().refused(); }
 
 } // namespace burger

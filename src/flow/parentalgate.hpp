@@ -9,7 +9,8 @@ namespace burger {
 // The grown-ups' gate, a card over the game: a sum drawn in digit pictures and four
 // answer buttons. The right answer lets the waiting web address open, a wrong one or the
 // close button drops it. Each showing deals a new sum, its answers from left to right in
-// rising order, so only one who reads the sum and adds finds the right button.
+// rising order, so only one who reads the sum and adds finds the right button. The back
+// key drops it too.
 class parentalgate : public Controller {
 public:
     SceneObject* first = nullptr;  // the sum's two numbers
@@ -26,6 +27,8 @@ public:
     void rightanswer();
     void wronganswer();
     void close();
+    // The back key: as the close button.
+    void back();
 
 private:
     std::array<SceneObject*, 4> buttons() const { return {answer, wrong1, wrong2, wrong3}; }

@@ -17,6 +17,17 @@ void CardLayer::show(const std::string& card) {
 
 void CardLayer::close() { closing_ = shown_ != nullptr; }
 
+void CardLayer::back() {
+    if (!shown_) {
+        return;
+    }
+    for (Controller* c : shown_->controllers()) {
+        if (c->classInfo().findOperation("back") >= 0) {
+            c->run("back");
+        }
+    }
+}
+
 void CardLayer::endFrame() {
     if (!closing_) {
         return;

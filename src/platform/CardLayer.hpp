@@ -29,6 +29,8 @@ public:
     void show(const std::string& card);
     // The card that shows goes at the end of the frame, the next waiting one comes.
     void close();
+    // The back key on the card: its controllers' operation "back" runs, where they have one.
+    void back();
 
     bool showing() const { return shown_ != nullptr; }
     Scene* shown() const { return shown_.get(); }

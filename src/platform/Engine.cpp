@@ -29,6 +29,11 @@ void Engine::start(const std::string& sceneName) {
 }
 
 void Engine::frame(double dt) {
+    // The back key is a card's while one shows: the scene under it does not see it. As
+    // the menu reads it, a card answers it only on Android.
+    if (cardShowing() && services_.device.takeBackKey() && services_.device.platform() == Platform::Android) {
+        services_.cards.back();
+    }
     pointers_.deliver(*scene_, services_.camera);
     runContacts();
     runStarts(*scene_);
