@@ -2,6 +2,7 @@
 #include "backend/headless/HeadlessApp.hpp"
 #include "backend/sdl/ArtCheck.hpp"
 #include "backend/sdl/SdlApp.hpp"
+#include "flow/GameSettings.hpp"
 #include "platform/Assets.hpp"
 #include "platform/ControllerRegistry.hpp"
 #include "platform/GameError.hpp"
@@ -32,11 +33,12 @@ const char* usage = R"(Burger Kitchen, a burger-cooking game for small children.
 
 Play in a window:
   burger [--scene NAME] [--platform android|desktop] [--size WxH] [--fullscreen] [--frames N]
-         [--trace FILE] [--user-dir DIR]
+         [--trace FILE] [--user-dir DIR] [--no-parental-gate] [--demo-ads]
 
 Play a script with no window:
   burger --headless [--fps N] [--scene NAME] [--platform android|desktop] [--size WxH]
-         [--trace FILE] [--shots DIR] [--user-dir DIR] --script FILE
+         [--trace FILE] [--shots DIR] [--user-dir DIR] [--no-parental-gate] [--demo-ads]
+         --script FILE
 
 Check every scene, made as a scene change makes it, its controllers' checks included:
   burger --check [--scene-dir DIR]
@@ -57,9 +59,9 @@ Options:
   --fps N           headless frame rate (default 60, at most 1000)
   --trace FILE      one JSON line per event, and at the end one "end" line: the frame,
                     the game time, the scene and the fill of every less than full image.
-                    Headless, the events are scene loads, ad requests, opened addresses,
-                    sounds, music changes, log lines, resolution requests and quit; in a window, scene
-                    loads only
+                    Headless, the events are scene loads, ad requests, ads shown and
+                    their audience, opened addresses, sounds, music changes, log lines,
+                    resolution requests and quit; in a window, scene loads only
   --shots DIR       headless: where `screenshot NAME` writes NAME.png, NAME a plain name
                     (without it, screenshots are skipped)
   --script FILE     headless: the play script to run
@@ -67,6 +69,11 @@ Options:
                     the user folder (SDL's pref path); headless keeps none without it
   --assets DIR      the game's assets (default: the source tree's assets folder, or $BURGER_ASSETS)
   --scene-dir DIR   another folder of scene files, searched first (may be repeated)
+  --no-parental-gate
+                    open web addresses at a tap, with no grown-up's check before them
+                    (the build settings, assets/data/settings.json, have it on)
+  --demo-ads        show a placeholder card, marked as an ad, for each ad the ad service
+                    would show; it can be closed after 3 s
   --help            this text
 
 Headless exit codes: 0 every expectation held, 1 one failed, 2 the script cannot run,
@@ -134,6 +141,8 @@ Arguments parse(int argc, char** argv) {
     std::optional<burger::Platform> platform;
     std::pair<int, int> wh{960, 640};
     std::optional<std::string> userFolder;
+    bool noParentalGate = false;
+    bool demoAds = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -165,11 +174,17 @@ Arguments parse(int argc, char** argv) {
         else if (arg == "--assets") assets = value();
         else if (arg == "--scene-dir") folders.push_back(value());
         else if (arg == "--user-dir") userFolder = value();
+        else if (arg == "--no-parental-gate") noParentalGate = true;
+        else if (arg == "--demo-ads") demoAds = true;
         else bad("unknown option '" + arg + "'");
     }
     if (a.headless && a.play.script.empty()) bad("--headless needs --script FILE");
     a.window.launch = a.play.launch =
         burger::LaunchOptions{assets, folders, scene, platform, wh.first, wh.second, userFolder};
+    // The gate and the ads' placeholder cards.
+    a.window.launch.parentalGate = a.play.launch.parentalGate =
+        burger::GameSettings::game().parentalGate && !noParentalGate;
+    a.window.launch.demoAds = a.play.launch.demoAds = demoAds;
     return a;
 }
 

@@ -21,7 +21,7 @@ void moreAPPs::start() {
     prepareScene("loadingscene");
 }
 
-void moreAPPs::openGame(int button) { device().openUrl(StoreLinks::game().screenButton(button)); }
+void moreAPPs::openGame(int button) { openAddress(StoreLinks::game().screenButton(button)); }
 
 void moreAPPs::skipbutton() {
     // The loading screen opens with no route flag set, so the router starts the kitchen.

@@ -12,6 +12,8 @@ class SceneObject;
 class Scene;
 class Device;
 class AdService;
+class CardLayer;
+class ParentalGate;
 class Camera;
 class SoundSwitch;
 class GameServices;
@@ -84,6 +86,10 @@ protected:
     Device& device() const;
     AdService& ads() const;
     SoundSwitch& sound() const;
+    // Opens a web address through the grown-ups' gate: the only way out of the game.
+    void openAddress(const std::string& address) const;
+    ParentalGate& gate() const;
+    CardLayer& cards() const;
     Camera& camera() const;
     Scene& scene() const { return *scene_; }
 

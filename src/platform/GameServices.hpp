@@ -2,6 +2,8 @@
 
 #include "platform/Camera.hpp"
 #include "platform/SoundSwitch.hpp"
+#include "platform/CardLayer.hpp"
+#include "platform/ParentalGate.hpp"
 
 #include <optional>
 #include <string>
@@ -16,13 +18,16 @@ class Device;
 class GameServices {
 public:
     GameServices(Device& theDevice, AudioOutput& speakers, AdService& theAds)
-        : device(theDevice), sound(speakers), audio(sound), ads(theAds) {}
+        : device(theDevice), sound(speakers), audio(sound), ads(theAds), gate(theDevice, cards) {}
 
     Device& device;
     SoundSwitch sound;  // whether the game is heard at all
     AudioOutput& audio; // through the switch
     AdService& ads;
     Camera camera;
+    // The card over the scene, and the gate every web address passes.
+    CardLayer cards;
+    ParentalGate gate;
     double now = 0;      // game time in seconds
     long long frame = 0; // frames run since the game began
     // The scene to load at the end of this frame; the last request wins.

@@ -5,9 +5,8 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace burger {
@@ -88,20 +87,12 @@ std::vector<std::size_t> drawPath(const SceneObject& object) {
     return path;
 }
 
-} // namespace
-
-bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
-
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
-    renderer.clear(scene.background);
+void drawObjects(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
     const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
     for (const SceneObject* child : scene.root().children()) {
         drawObject(*child, Affine{}, {1, 1}, true, 1.0f, ctx);
     }
-    renderer.endFrame();
 }
-
-namespace {
 
 std::vector<SpriteDraw> definedSprites(const SceneDef& def, const Camera& camera, bool shown) {
     struct Placed {
@@ -147,5 +138,15 @@ std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& cam
 std::vector<SpriteDraw> hiddenSprites(const SceneDef& def, const Camera& camera) {
     return definedSprites(def, camera, false);
 }
+
+bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
+
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
+    renderer.clear(scene.background);
+    drawObjects(scene, camera, renderer, pulse);
+    renderer.endFrame();
+}
+
+void drawCard(const Scene& card, const Camera& camera, Renderer& renderer) { drawObjects(card, camera, renderer, {}); }
 
 } // namespace burger

@@ -78,9 +78,33 @@ TEST(AudioMixer, TheMusicLoopsRoundFadingInUnderTheSoundsAndStopsOnlyWhenAskedTo
     EXPECT_TRUE(mixer.musicPlaying());
     EXPECT_FLOAT_EQ(mixed(mixer, 1, 1)[0], unit);
 
+    // Stopped, it fades out rather than breaking off, and then is silent.
     mixer.playMusic({});
     EXPECT_FALSE(mixer.musicPlaying());
-    EXPECT_EQ(mixed(mixer, 2, 1), (std::vector<float>{0, 0}));
+    const std::vector<float> going = mixed(mixer, AudioMixer::musicFadeOut + 2, 1);
+    EXPECT_GT(going[0], 0.9f * unit);
+    EXPECT_LT(going[AudioMixer::musicFadeOut / 2], 0.6f * unit);
+    EXPECT_EQ(going[AudioMixer::musicFadeOut], 0.0f);
+    EXPECT_EQ(going[AudioMixer::musicFadeOut + 1], 0.0f);
+}
+
+TEST(AudioMixer, ANewLoopComesInAsTheOldOneGoesOutAndStopAllSilencesBothAtOnce) {
+    const std::vector<std::int16_t> low(100, 8192), high(100, 16384);
+    AudioMixer mixer;
+    mixer.playMusic(low);
+    mixed(mixer, AudioMixer::musicFadeIn, 1);
+    mixer.playMusic(high);
+    const std::vector<float> change = mixed(mixer, AudioMixer::musicFadeIn, 1);
+    EXPECT_FLOAT_EQ(change[0], 0.25f * unit * 2); // the old at full, the new not yet in
+    EXPECT_FLOAT_EQ(change[AudioMixer::musicFadeOut], 2 * unit * 0.5f * 0.5f); // the old gone, the new halfway
+    EXPECT_FLOAT_EQ(mixed(mixer, 1, 1)[0], unit);
+
+    mixer.playMusic(low);
+    mixer.play(high, 1.0f);
+    mixer.stopAll();
+    EXPECT_FALSE(mixer.musicPlaying());
+    EXPECT_EQ(mixer.soundsPlaying(), 0u);
+    EXPECT_EQ(mixed(mixer, 1, 1)[0], 0.0f);
 }
 
 } // namespace burger::test

@@ -70,6 +70,8 @@ TEST(PlayScript, ABadLineIsAScriptErrorNamingFileAndLine) {
         {"drag item to lock for 2", "ScriptError: s.play:1: expected 'drag SEL to SEL2 [in S]'"},
         {"expect above item", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"expect above lock item badge", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"expect card", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"expect ads-shown video", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"wait 1\nwait -5", "ScriptError: s.play:2: expected seconds from 0 to 3600, found '-5'"},
         {"wait nan", "ScriptError: s.play:1: expected seconds from 0 to 3600, found 'nan'"},
         {"wait inf", "ScriptError: s.play:1: expected seconds from 0 to 3600, found 'inf'"},

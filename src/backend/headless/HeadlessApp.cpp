@@ -73,6 +73,10 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         engine.services().sound.setOn(settings.sound());
         engine.services().sound.onChange = [&settings](bool on) { settings.setSound(on); };
         recorder.setClock([&engine] { return Recorder::Clock{engine.now(), engine.frameNumber()}; });
+        // The gate keeps its fixed seed: a script meets the same questions every run.
+        engine.services().gate.setOn(options.launch.parentalGate);
+        ads.setClock([&engine] { return engine.now(); });
+        if (options.launch.demoAds) ads.showDemoCards(engine.services().cards);
         engine.onSceneLoaded = [&recorder](const std::string& name) { recorder.sceneLoaded(name); };
         engine.camera().setViewport(options.launch.width, options.launch.height);
         PlayRunner runner(engine, recorder, assets, options.fps, options.shots);

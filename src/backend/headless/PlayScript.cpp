@@ -29,6 +29,8 @@ const std::map<std::string, Arity> expectations{
     {"ads", {2, 2}},      {"played", {2, 2}},  {"sounds", {1, 1}},  {"music", {1, 1}}, {"musics", {1, 1}}, {"urls", {1, 1}},     {"url", {1, 2}},
     {"log", {2, 99}},     {"resolution", {2, 2}}, {"quit", {0, 0}}, {"pos", {3, 3}},      {"at-mark", {1, 1}},
     {"off-mark", {1, 1}}, {"above", {2, 2}},
+    // The card over the scene (a name of one or more words, or "none"), and the ads shown.
+    {"card", {1, 99}},    {"ads-shown", {2, 2}},
 };
 
 void checkSeconds(const std::string& where, const std::string& word) {

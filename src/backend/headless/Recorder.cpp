@@ -34,6 +34,19 @@ void Recorder::ad(Ad ad) {
     write("ad", {{"kind", adName(ad)}});
 }
 
+void Recorder::adShown(Ad ad) {
+    ++shown_[static_cast<std::size_t>(ad)];
+    write("adShown", {{"kind", adName(ad)}});
+}
+
+void Recorder::adAudience(const AdAudience& a) {
+    audience_ = a;
+    write("adAudience", {{"childDirected", a.childDirected},
+                          {"underAgeOfConsent", a.underAgeOfConsent},
+                          {"personalised", a.personalised},
+                          {"maxContentRating", a.maxContentRating}});
+}
+
 void Recorder::url(const std::string& url) {
     urls_.push_back(url);
     write("url", {{"url", url}});

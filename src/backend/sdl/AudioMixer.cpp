@@ -18,9 +18,27 @@ bool AudioMixer::play(std::span<const std::int16_t> samples, float gain) {
 }
 
 void AudioMixer::playMusic(std::span<const std::int16_t> loop) {
-    music_ = loop;
-    musicAt_ = 0;
-    musicFade_ = musicFadeIn;
+    if (!music_.samples.empty()) {
+        leaving_ = {music_.samples, music_.at, musicFadeOut};
+    }
+    music_ = {loop, 0, musicFadeIn};
+}
+
+void AudioMixer::stopAll() {
+    stopSounds();
+    music_ = {};
+    leaving_ = {};
+}
+
+float AudioMixer::next(Loop& loop, std::size_t length, bool rising) {
+    float s = static_cast<float>(loop.samples[loop.at]);
+    if (loop.fade > 0) {
+        const float left = static_cast<float>(loop.fade) / static_cast<float>(length);
+        s *= rising ? 1.0f - left : left;
+        --loop.fade;
+    }
+    loop.at = (loop.at + 1) % loop.samples.size();
+    return s;
 }
 
 void AudioMixer::stopSounds() {
@@ -49,14 +67,14 @@ void AudioMixer::mix(float* out, std::size_t frames, int channels) {
                 v = {};
             }
         }
-        if (!music_.empty()) {
-            float m = static_cast<float>(music_[musicAt_]);
-            if (musicFade_ > 0) {
-                m *= 1.0f - static_cast<float>(musicFade_) / static_cast<float>(musicFadeIn);
-                --musicFade_;
+        if (!music_.samples.empty()) {
+            s += next(music_, musicFadeIn, true);
+        }
+        if (!leaving_.samples.empty()) {
+            s += next(leaving_, musicFadeOut, false);
+            if (leaving_.fade == 0) {
+                leaving_ = {};
             }
-            s += m;
-            musicAt_ = (musicAt_ + 1) % music_.size();
         }
         // Sounds are made well below full scale; only many at once could pass it.
         const float sample = std::clamp(s * scale, -1.0f, 1.0f);

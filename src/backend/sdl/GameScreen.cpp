@@ -1,6 +1,7 @@
 #include "backend/sdl/GameScreen.hpp"
 
 #include "platform/Engine.hpp"
+#include "platform/Scene.hpp"
 #include "platform/SceneDrawer.hpp"
 #include "platform/SceneLoader.hpp"
 
@@ -14,6 +15,9 @@ GameScreen::GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCa
 
 void GameScreen::show(const Engine& engine) {
     drawScene(engine.scene(), engine.camera(), renderer_, engine.restingPulse());
+    if (const Scene* card = engine.card()) {
+        drawCard(*card, engine.camera(), renderer_);
+    }
     SDL_RenderPresent(sdl_);
     // From the second frame on: a game that quits after its first does not wait for it.
     if (++shownOfScene_ == 2) {

@@ -9,7 +9,8 @@
 #include "backend/sdl/SdlRenderer.hpp"
 #include "backend/sdl/WindowLifecycle.hpp"
 #include "backend/Trace.hpp"
-#include "platform/AdService.hpp"
+#include "platform/ChildAdService.hpp"
+#include "platform/ReportingAdNetwork.hpp"
 #include "platform/Engine.hpp"
 #include "platform/FixedStep.hpp"
 #include "platform/GameError.hpp"
@@ -28,6 +29,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
 
 namespace burger {
 
@@ -93,11 +96,17 @@ public:
         if (art) {
             screen_->renderer().usePrepared(options_.launch.scene, std::move(art));
         }
-        engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
+        ads_ = std::make_unique<ChildAdService>(adNetwork_, *device_);
+        engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, *ads_);
         settings_ = std::make_unique<UserSettings>(
             options_.launch.userFolder.value_or(settingsFolder()), [this](const std::string& line) { device_->log(line); });
         engine_->services().sound.setOn(settings_->sound());
         engine_->services().sound.onChange = [this](bool on) { settings_->setSound(on); };
+        engine_->services().gate.setOn(options_.launch.parentalGate);
+        // A new question every run, as every time the gate shows.
+        engine_->services().gate.seed(std::random_device{}());
+        ads_->setClock([this] { return engine_->now(); });
+        if (options_.launch.demoAds) ads_->showDemoCards(engine_->services().cards);
         // A child mid-game keeps the step they are on rather than losing the game to bad data.
         engine_->onSceneRefused = [](const std::string& scene, const std::string& error) {
             std::fprintf(stderr, "burger: scene '%s' refused, staying where the game is:\n%s\n", scene.c_str(),
@@ -309,7 +318,8 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlAudio> audio_;
-    ReportingAdService ads_;
+    ReportingAdNetwork adNetwork_;
+    std::unique_ptr<ChildAdService> ads_;
     std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<TaskRunner> tasks_; // after the cache, which its tasks write to
     std::unique_ptr<GameScreen> screen_;

@@ -61,8 +61,7 @@ void SdlAudio::close() {
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
-    mixer_.stopSounds();
-    mixer_.playMusic({});
+    mixer_.stopAll();
     state_ = State::Closed;
 }
 
@@ -183,13 +182,13 @@ void SdlAudio::update() {
             loops_[name] = made_.get();
         } catch (const GameError& e) {
             std::fprintf(stderr, "sound: %s; it stays silent\n", e.what());
-            refused_.insert("music " + name);
+            refusedMusic_.insert(name);
         }
         if (name == music_) {
             startMusic();
         }
     }
-    if (making_.empty() && !music_.empty() && !loops_.contains(music_) && !refused_.contains("music " + music_)) {
+    if (making_.empty() && !music_.empty() && !loops_.contains(music_) && !refusedMusic_.contains(music_)) {
         // A loop takes longer to make than a frame lasts: it is made beside the game, from
         // a frame after the first, so the first frame does not wait for it either.
         making_ = music_;

@@ -68,7 +68,8 @@ private:
     // Samples stay for the game's whole run, so a voice never outlives what it plays.
     std::map<std::string, std::vector<std::int16_t>> sounds_;
     std::map<std::string, std::vector<std::int16_t>> loops_;
-    std::set<std::string> refused_; // sounds and loops that cannot be made, reported once
+    std::set<std::string> refused_;      // sounds that cannot be made, reported once
+    std::set<std::string> refusedMusic_; // and loops
     std::string music_;             // the loop the game asks for; empty for none
     std::string making_;            // the loop being made on another thread
     std::future<std::vector<std::int16_t>> made_;
