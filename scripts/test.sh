@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit tests and play scripts.
+# Sets up, builds and runs every test: unit tests, play scripts and the browser test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The game built for the browser, played in headless Chromium by touch.
+scripts/test-web.sh build
