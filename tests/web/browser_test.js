@@ -13,17 +13,18 @@
 //                          follow their finger and go home when let go
 //   # web: store SEL       a tap on SEL opens a store page in a new tab; the game stays
 //   # web: sound           the first tap has unlocked the page's sound
+//   # web: back            the browser's back key (a phone's back gesture) leaves the game as it is
+//   # web: portrait        held upright, the page shows how to turn the phone, and stops when turned back
 //
 // Usage: node browser_test.js --page DIR --burger EXE --out DIR [--chromium EXE] SCRIPT:WxH[@DPR] ...
 'use strict';
 
-const { chromium } = require('playwright-core');
-const { execFile, execFileSync } = require('child_process');
+const { execFile } = require('child_process');
 const { promisify } = require('util');
 const fs = require('fs');
-const http = require('http');
-const os = require('os');
 const path = require('path');
+const { launch, systemChromium } = require('./chromium');
+const { serve } = require('./serve');
 
 const repository = path.resolve(__dirname, '..', '..');
 
@@ -37,37 +38,8 @@ function options(argv) {
   if (!o.page || !o.burger || !o.out || o.runs.length === 0) {
     throw new Error('usage: node browser_test.js --page DIR --burger EXE --out DIR [--chromium EXE] SCRIPT:WxH[@DPR] ...');
   }
-  o.chromium = o.chromium || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  o.chromium = o.chromium || systemChromium();
   return o;
-}
-
-// The page's files, from 127.0.0.1 on a port of the system's choosing; nothing outside DIR.
-function serve(root) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
-    if (!file.startsWith(path.resolve(root) + path.sep)) { response.writeHead(403); response.end(); return; }
-    fs.readFile(file, (error, data) => {
-      if (error) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-      response.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-// Chromium as the task's machines run it: headless, no network of its own, a fresh profile.
-async function launch(chromiumPath, viewport, scale) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'burger-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath,
-    headless: true,
-    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'],
-    viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true,
-  });
-  return { context, close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
 }
 
 // Splits a play-script line into words, a quoted "scene 2" being one.
@@ -196,6 +168,26 @@ class PagePlayer {
     if (state !== 'running') this.fail(where, `the page's sound is '${state}' after the first tap`);
   }
 
+  async back(where) {
+    const scene = this.trace.scene;
+    const address = this.page.url();
+    await this.page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    await this.frames(2);
+    if (this.page.url() !== address || this.trace.scene !== scene) this.fail(where, `the back key left the game for ${this.page.url()}`);
+  }
+
+  async portrait(where) {
+    const turn = () => this.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    const landscape = this.page.viewportSize();
+    await this.page.setViewportSize({ width: landscape.height, height: landscape.width });
+    await this.frames(2);
+    const upright = await turn();
+    await this.page.setViewportSize(landscape);
+    await this.frames(2);
+    const turned = await turn();
+    if (upright === 'none' || turned !== 'none') this.fail(where, `the turn-the-phone picture shows '${upright}' upright and '${turned}' turned back`);
+  }
+
   async screenshot(name) {
     const file = path.join(this.shots, `${name}.png`);
     await this.page.locator('#canvas').screenshot({ path: file });
@@ -219,6 +211,8 @@ class PagePlayer {
       else if (c === 'web fingers') await this.fingers(w[1], w[2], where);
       else if (c === 'web store') await this.store(w[1], where);
       else if (c === 'web sound') await this.sound(where);
+      else if (c === 'web back') await this.back(where);
+      else if (c === 'web portrait') await this.portrait(where);
       else this.fail(where, `the browser test does not play '${line}'`);
     }
   }
@@ -307,8 +301,14 @@ async function playRun(o, server, run) {
     page.on('pageerror', (e) => errors.push(String(e)));
     const trace = new Trace(page);
     const cdp = await browser.context.newCDPSession(page);
-    await page.goto(`http://127.0.0.1:${server.address().port}/?trace`);
+    await page.goto(`http://127.0.0.1:${server.address().port}/?trace`, { waitUntil: 'domcontentloaded' });
+    const shown = () => page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none');
+    // The loading picture stands until the game's first frame, and goes with it.
+    if (!(await page.evaluate(() => window.burgerFirstFrame !== undefined)) && !(await shown())) {
+      throw new Error(`${name}: no loading picture while the game loads`);
+    }
     await page.waitForFunction(() => window.burgerFirstFrame !== undefined, null, { timeout: 60000 });
+    if (await shown()) throw new Error(`${name}: the loading picture stays over the game`);
     const player = new PagePlayer(page, cdp, trace, shots, reference, path.relative(repository, script));
     await player.run(fs.readFileSync(script, 'utf8').split('\n'));
     if (errors.length) throw new Error(`${name}: the page failed: ${errors.join('; ')}`);
@@ -343,4 +343,6 @@ async function main() {
   }
 }
 
-main().then(() => console.log('browser test: passed'), (e) => { console.error(`browser test: ${e.message}`); process.exit(1); });
+if (require.main === module) {
+  main().then(() => console.log('browser test: passed'), (e) => { console.error(`browser test: ${e.message}`); process.exit(1); });
+}
