@@ -6,6 +6,12 @@ if(NOT EXISTS "${BURGER_WEB_SDL}/lib/libSDL2.a")
   message(FATAL_ERROR "BURGER_WEB_SDL='${BURGER_WEB_SDL}' holds no SDL for the browser: build with scripts/web.sh")
 endif()
 
+# Debian's emscripten takes Debian's acorn for its optimiser and has a read-only cache
+# (scripts/web.sh sets the same), for a build run by hand in the build folder too.
+set(BURGER_EMCC_ENV ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs EMCC_SKIP_SANITY_CHECK=1)
+set(CMAKE_CXX_COMPILER_LAUNCHER ${BURGER_EMCC_ENV})
+set(CMAKE_CXX_LINKER_LAUNCHER ${BURGER_EMCC_ENV})
+
 # The game throws its data errors: wasm's own exceptions, which every browser it aims at has.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
