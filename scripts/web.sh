@@ -39,8 +39,7 @@ candidate() { apt-cache policy "$1" | awk '/Candidate:/ {print $2}'; }
 sdl_version=$(candidate libsdl2-dev)
 image_version=$(candidate libsdl2-image-dev)
 mixer_version=$(candidate libsdl2-mixer-dev)
-emcc_version=$(emcc --version | awk 'NR == 1 {print $NF; exit}' | tr -d '()')
-[ -n "$emcc_version" ] || emcc_version=$(candidate emscripten)
+emcc_version=$(dpkg-query -W -f='${Version}' emscripten)
 key="sdl2-${sdl_version}_image-${image_version}_mixer-${mixer_version}_emcc-${emcc_version}"
 key=${key//[^A-Za-z0-9._+-]/_}
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/burger-web"
@@ -72,11 +71,11 @@ compile_all() {
 
 build_sdl() {
   ensure_deb_src
-  local work out
+  # Whatever way the build ends, its sources and a half-built folder go.
   work=$(mktemp -d)
   out="$sdl_dir.partial.$$"
-  trap 'rm -rf "$work" "$out"' RETURN
-  chmod 755 "$work"
+  trap 'rm -rf "$work" "$out"' EXIT
+  chmod 755 "$work" # apt's own user downloads into it
   (cd "$work" && apt-get source -qq --download-only "libsdl2=$sdl_version" \
      "libsdl2-image=$image_version" "libsdl2-mixer=$mixer_version" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
   local tarball

@@ -156,8 +156,8 @@ class PagePlayer {
     await this.page.context().route(/^https:/, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: 'store' }));
     await this.tap(sel, where);
     const tab = await opened;
-    await tab.waitForLoadState('domcontentloaded');
-    if (!tab.url().startsWith('https://')) this.fail(where, `the store tab opened ${tab.url()}`);
+    // A new tab starts blank and then goes to its address.
+    await tab.waitForURL(/^https:\/\//, { timeout: 10000 }).catch(() => this.fail(where, `the store tab opened '${tab.url()}'`));
     await tab.close();
     await this.frames(2);
     if (this.trace.scene !== scene || this.page.isClosed()) this.fail(where, `the game left '${scene}' for the store page`);
