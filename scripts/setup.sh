@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev
           nlohmann-json3-dev libgtest-dev python3)
 missing=()
 for p in "${packages[@]}"; do

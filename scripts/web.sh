@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for a phone's browser into build-web/ (page, script, wasm, packed assets)
 # and serves it on 127.0.0.1. On a fresh Debian machine, as root, it installs what is
-# missing first; SDL2, SDL2_image and SDL2_mixer for the browser are built once from
+# missing first; SDL2 and SDL2_image for the browser are built once from
 # Debian's own source packages into a cache folder outside the tree, one per version.
 # Usage: scripts/web.sh [--build-only] [--port N]
 set -euo pipefail
@@ -38,9 +38,8 @@ export NODE_PATH=/usr/share/nodejs EMCC_SKIP_SANITY_CHECK=1
 candidate() { apt-cache policy "$1" | awk '/Candidate:/ {print $2}'; }
 sdl_version=$(candidate libsdl2-dev)
 image_version=$(candidate libsdl2-image-dev)
-mixer_version=$(candidate libsdl2-mixer-dev)
 emcc_version=$(dpkg-query -W -f='${Version}' emscripten)
-key="sdl2-${sdl_version}_image-${image_version}_mixer-${mixer_version}_emcc-${emcc_version}"
+key="sdl2-${sdl_version}_image-${image_version}_emcc-${emcc_version}"
 key=${key//[^A-Za-z0-9._+-]/_}
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/burger-web"
 sdl_dir="$cache_root/$key"
@@ -77,7 +76,7 @@ build_sdl() {
   trap 'rm -rf "$work" "$out"' EXIT
   chmod 755 "$work" # apt's own user downloads into it
   (cd "$work" && apt-get source -qq --download-only "libsdl2=$sdl_version" \
-     "libsdl2-image=$image_version" "libsdl2-mixer=$mixer_version" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+     "libsdl2-image=$image_version" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
   local tarball
   for tarball in "$work"/*.orig.tar.*; do tar -xf "$tarball" -C "$work"; done
   mkdir -p "$out/include" "$out/lib"
@@ -110,21 +109,11 @@ build_sdl() {
   emar rcs "$out/lib/libSDL2_image.a" "$objects"/*.o
   cp "$image/SDL_image.h" "$out/include/"
 
-  # SDL2_mixer with every decoder off: the game makes its sounds itself.
-  local mixer
-  mixer=$(echo "$work"/SDL2_mixer-2.*)
-  objects="$work/mixer-objects"
-  mkdir -p "$objects"
-  compile_all "${flags[@]}" -I"$mixer/include" -I"$out/include" -I"$mixer/src" -I"$mixer/src/codecs" -Wno-everything -- \
-    "$mixer"/src/*.c "$mixer"/src/codecs/*.c
-  emar rcs "$out/lib/libSDL2_mixer.a" "$objects"/*.o
-  cp "$mixer/include/SDL_mixer.h" "$out/include/"
-
   rm -rf "$sdl_dir"
   mv "$out" "$sdl_dir"
 }
 
-if [ ! -f "$sdl_dir/lib/libSDL2.a" ] || [ ! -f "$sdl_dir/lib/libSDL2_image.a" ] || [ ! -f "$sdl_dir/lib/libSDL2_mixer.a" ]; then
+if [ ! -f "$sdl_dir/lib/libSDL2.a" ] || [ ! -f "$sdl_dir/lib/libSDL2_image.a" ]; then
   echo "Building SDL for the browser into $sdl_dir"
   build_sdl
 fi

@@ -119,6 +119,48 @@ def tile_grid(prefix, controller, table):
                                         "marker": f"{prefix}marker"}}, pages
 
 
+# The speaker a grown-up turns all the game's sound off and on with: in the row of the
+# menu's buttons, between Play and the maker's page, clear of every other button of the
+# scene (the panel's and the exit dialog's too, which the top corners are not).
+SPEAKER = (668, 568, 100)
+MENU_MUSIC = "menu_tune"
+
+
+def speaker():
+    """The speaker button: one picture for each state, one shown at a time, both running
+    the speakerbutton, and the chime heard as the sound comes back."""
+    x, y, size = SPEAKER
+    run = "speakerbutton.onclick"
+    return {"name": "speaker", "children": [
+        button("soundon", "button_sound_on", x, y, size, run),
+        button("soundoff", "button_sound_off", x, y, size, run, active=False),
+        {"name": "speakeraudio", "audio": {"sound": "speaker_on"}},
+    ], "controllers": [{"class": "speakerbutton", "fields": {
+        "soundon": "soundon", "soundoff": "soundoff", "onaudio": "speakeraudio"}}]}
+
+
+def button_boxes(objects, origin=(0, 0), scale=1.0):
+    """(name, world box) of every button in the tree, through its parents' places and scales."""
+    for o in objects:
+        x = origin[0] + o.get("position", [0, 0])[0] * scale
+        y = origin[1] + o.get("position", [0, 0])[1] * scale
+        inner = scale * o.get("scale", 1)
+        if "button" in o:
+            w, h = o["image"]["size"]
+            yield o["name"], box(x, y, w * inner, h * inner)
+        yield from button_boxes(o.get("children", []), (x, y), inner)
+
+
+def keep_speaker_clear(scene):
+    """Fails unless no other button of the scene, in any of its layers, overlaps the speaker."""
+    boxes = dict(button_boxes(scene["objects"]))
+    left, top, right, bottom = boxes["soundon"]
+    for name, (l, t, r, b) in boxes.items():
+        if name not in ("soundon", "soundoff") and r > left and l < right and b > top and t < bottom:
+            raise SystemExit(f"make_promo_scenes: {name} lies on the speaker")
+    return scene
+
+
 def menu_scene():
     grid, pager, pages = tile_grid("panel", "moreAPP", LINKS["panel"])
     # Play half-grown by its pulse: the panel opens under the finger that tapped it.
@@ -156,12 +198,14 @@ def menu_scene():
     return {
         "about": "Written by tools/make_promo_scenes.py: change the layout there.",
         "camera": {"background": "#f6e7cf"},
+        "music": MENU_MUSIC,
         "objects": [
             {"name": "background", "position": [480, 320], "image": image("menu_bg", *BACKGROUND)},
             button("playbutton", "button_play", *PLAY, "playbotton.playbotton2", animator=pulse(1.4, 1.0, 1.07)),
             leaving(button("ratebutton", "button_rate", 110, 565, 110, "playbotton.rateus")),
             leaving(button("morebutton", "button_more", 850, 565, 110, "playbotton.morefun")),
             {"name": "menu", "controllers": [{"class": "playbotton", "fields": {"ad": "ad", "exitGame": "exitGame"}}]},
+            speaker(),
             ad,
             exit_game,
         ]}
@@ -175,6 +219,7 @@ def promo_scene():
     return {
         "about": "Written by tools/make_promo_scenes.py: change the layout there.",
         "camera": {"background": "#bfe6ff"},
+        "music": MENU_MUSIC,
         "objects": [
             {"name": "background", "position": [480, 320], "image": image("promo_bg", *BACKGROUND)},
             {"name": "games", "position": list(SHELF_CENTRE), "scale": GRID_SCALE, "children": grid,
@@ -203,7 +248,8 @@ def with_tap_sounds(scene, silent):
 
 def main():
     folder = scenes_folder(__doc__)
-    menu = with_tap_sounds(menu_scene(), silent={"nextbutton"})
+    # The speaker is heard only as the sound comes back.
+    menu = with_tap_sounds(keep_speaker_clear(menu_scene()), silent={"nextbutton", "soundon", "soundoff"})
     for name, scene in (("scene 1", menu), ("more game scene", promo_scene())):
         write_scene(folder, name, scene)
 

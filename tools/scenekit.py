@@ -121,8 +121,12 @@ def item(name, sprite, x, y, w, h, cls, fields, collider=None, **more):
                  "controllers": [{"class": cls, "fields": fields}]}, **more)
 
 
-def scene(background_colour, objects, about):
-    return {"about": about, "camera": {"background": background_colour}, "objects": objects}
+# The loop a step plays under its sounds (assets/music/), unless it names another.
+STEP_MUSIC = "kitchen_tune"
+
+
+def scene(background_colour, objects, about, music=STEP_MUSIC):
+    return {"about": about, "camera": {"background": background_colour}, "music": music, "objects": objects}
 
 
 def scenes_folder(description):

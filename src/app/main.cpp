@@ -3,9 +3,11 @@
 #include "backend/headless/HeadlessApp.hpp"
 #include "backend/sdl/ArtCheck.hpp"
 #include "backend/sdl/SdlApp.hpp"
+#include "flow/GameSettings.hpp"
 #include "platform/Assets.hpp"
 #include "platform/ControllerRegistry.hpp"
 #include "platform/GameError.hpp"
+#include "platform/MusicRecipe.hpp"
 #include "platform/SceneCheck.hpp"
 #include "platform/SoundSynth.hpp"
 
@@ -32,17 +34,20 @@ const char* usage = R"(Burger Kitchen, a burger-cooking game for small children.
 
 Play in a window:
   burger [--scene NAME] [--platform android|desktop] [--size WxH] [--fullscreen] [--frames N]
-         [--trace FILE]
+         [--trace FILE] [--user-dir DIR] [--no-parental-gate] [--demo-ads]
 
 Play a script with no window:
   burger --headless [--fps N] [--scene NAME] [--platform android|desktop] [--size WxH]
-         [--trace FILE] [--shots DIR] --script FILE
+         [--trace FILE] [--shots DIR] [--user-dir DIR] [--no-parental-gate] [--demo-ads]
+         --script FILE
 
 Check every scene, made as a scene change makes it, its controllers' checks included:
   burger --check [--scene-dir DIR]
 
-Hear a sound recipe (assets/sounds/NAME.json) as a WAV file:
+Hear a sound recipe (assets/sounds/NAME.json) or a music loop (assets/music/NAME.json, once
+round) as a WAV file:
   burger --render-sound NAME FILE.wav
+  burger --render-music NAME FILE.wav
 
 Options:
   --scene NAME      start in this scene instead of the launch scene ("scene 1")
@@ -55,14 +60,21 @@ Options:
   --fps N           headless frame rate (default 60, at most 1000)
   --trace FILE      one JSON line per event, and at the end one "end" line: the frame,
                     the game time, the scene and the fill of every less than full image.
-                    Headless, the events are scene loads, ad requests, opened addresses,
-                    sounds, log lines, resolution requests and quit; in a window, scene
-                    loads only
+                    Headless, the events are scene loads, ad requests, ads shown and
+                    their audience, opened addresses, sounds, music changes, log lines,
+                    resolution requests and quit; in a window, scene loads only
   --shots DIR       headless: where `screenshot NAME` writes NAME.png, NAME a plain name
                     (without it, screenshots are skipped)
   --script FILE     headless: the play script to run
+  --user-dir DIR    where the game keeps its settings (the speaker's on or off), instead of
+                    the user folder (SDL's pref path); headless keeps none without it
   --assets DIR      the game's assets (default: the source tree's assets folder, or $BURGER_ASSETS)
   --scene-dir DIR   another folder of scene files, searched first (may be repeated)
+  --no-parental-gate
+                    open web addresses at a tap, with no grown-up's check before them
+                    (the build settings, assets/data/settings.json, have it on)
+  --demo-ads        show a placeholder card, marked as an ad, for each ad the ad service
+                    would show; it can be closed after 3 s
   --help            this text
 
 Headless exit codes: 0 every expectation held, 1 one failed, 2 the script cannot run,
@@ -78,6 +90,7 @@ struct Arguments {
     bool headless = false;
     bool check = false;
     std::string sound, soundFile;
+    bool music = false; // the sound to render is a music loop
     burger::WindowOptions window;
     burger::HeadlessOptions play;
 };
@@ -134,6 +147,9 @@ Arguments parse(int argc, char** argv) {
     std::vector<std::string> folders;
     std::optional<burger::Platform> platform;
     std::pair<int, int> wh{960, 640};
+    std::optional<std::string> userFolder;
+    bool noParentalGate = false;
+    bool demoAds = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -145,7 +161,8 @@ Arguments parse(int argc, char** argv) {
             std::exit(0);
         } else if (arg == "--headless") a.headless = true;
         else if (arg == "--check") a.check = true;
-        else if (arg == "--render-sound") {
+        else if (arg == "--render-sound" || arg == "--render-music") {
+            a.music = arg == "--render-music";
             a.sound = value();
             a.soundFile = value();
         }
@@ -163,10 +180,18 @@ Arguments parse(int argc, char** argv) {
         else if (arg == "--script") a.play.script = value();
         else if (arg == "--assets") assets = value();
         else if (arg == "--scene-dir") folders.push_back(value());
+        else if (arg == "--user-dir") userFolder = value();
+        else if (arg == "--no-parental-gate") noParentalGate = true;
+        else if (arg == "--demo-ads") demoAds = true;
         else bad("unknown option '" + arg + "'");
     }
     if (a.headless && a.play.script.empty()) bad("--headless needs --script FILE");
-    a.window.launch = a.play.launch = burger::LaunchOptions{assets, folders, scene, platform, wh.first, wh.second};
+    a.window.launch = a.play.launch =
+        burger::LaunchOptions{assets, folders, scene, platform, wh.first, wh.second, userFolder};
+    // The gate and the ads' placeholder cards.
+    a.window.launch.parentalGate = a.play.launch.parentalGate =
+        burger::GameSettings::game().parentalGate && !noParentalGate;
+    a.window.launch.demoAds = a.play.launch.demoAds = demoAds;
     return a;
 }
 
@@ -183,13 +208,15 @@ int checkScenes(const std::string& assetsDir, const std::vector<std::string>& fo
     return report.errors.empty() && media.empty() ? 0 : 3;
 }
 
-int renderSound(const std::string& assetsDir, const std::string& sound, const std::string& file) {
+int renderSound(const std::string& assetsDir, const std::string& sound, bool music, const std::string& file) {
     const burger::Assets assets(assetsDir);
-    const std::string path = assets.soundPath(sound);
+    const std::string path = music ? assets.musicPath(sound) : assets.soundPath(sound);
     try {
         const auto text = assets.read(path);
         if (!text) throw burger::GameError(path + ": cannot be read");
-        const std::string wav = burger::wavFile(burger::synthesize(burger::parseSoundRecipe(*text, path)));
+        const std::string wav =
+            burger::wavFile(music ? burger::synthesizeLoop(burger::parseMusicRecipe(*text, path))
+                                  : burger::synthesize(burger::parseSoundRecipe(*text, path)));
         std::ofstream out(file, std::ios::binary);
         out.write(wav.data(), static_cast<std::streamsize>(wav.size()));
         if (!out) throw burger::GameError(file + ": cannot be written");
@@ -208,7 +235,7 @@ int main(int argc, char** argv) try {
     static burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
     if (!args.sound.empty()) {
-        return renderSound(args.play.launch.assets, args.sound, args.soundFile);
+        return renderSound(args.play.launch.assets, args.sound, args.music, args.soundFile);
     }
     if (args.check) {
         return checkScenes(args.play.launch.assets, args.play.launch.sceneFolders, registry);

@@ -16,6 +16,14 @@ struct LaunchOptions {
     std::optional<Platform> platform;      // what the game is told it runs on
     int width = 960;
     int height = 640;
+
+    // Where the game keeps its settings: the window's default is the user folder (SDL's
+    // pref path); headless keeps none unless it is given one.
+    std::optional<std::string> userFolder;
+    // The grown-ups' gate before every web address: the build settings' unless turned off.
+    bool parentalGate = true;
+    // Each ad the service shows also shows a placeholder card over the game.
+    bool demoAds = false;
 };
 
 } // namespace burger

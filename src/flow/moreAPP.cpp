@@ -17,7 +17,7 @@ void moreAPP::describe(ClassBuilder<moreAPP>& c) {
 
 void moreAPP::start() { device().setResolution(1024, 768, true); }
 
-void moreAPP::openGame(int button) { device().openUrl(StoreLinks::game().panelButton(button)); }
+void moreAPP::openGame(int button) { openAddress(StoreLinks::game().panelButton(button)); }
 
 void moreAPP::skipbutton() {
     moregame->setActive(false);

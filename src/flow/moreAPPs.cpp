@@ -17,7 +17,7 @@ void moreAPPs::describe(ClassBuilder<moreAPPs>& c) {
 
 void moreAPPs::start() { device().setResolution(960, 640, true); }
 
-void moreAPPs::openGame(int button) { device().openUrl(StoreLinks::game().screenButton(button)); }
+void moreAPPs::openGame(int button) { openAddress(StoreLinks::game().screenButton(button)); }
 
 void moreAPPs::skipbutton() {
     // The loading screen opens with no route flag set, so the router starts the kitchen.

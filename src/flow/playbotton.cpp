@@ -22,9 +22,9 @@ void playbotton::update() { OnBackKeyPressed(); }
 
 void playbotton::playbotton2() { ad->setActive(true); }
 
-void playbotton::rateus() { device().openUrl(StoreLinks::game().store); }
+void playbotton::rateus() { openAddress(StoreLinks::game().store); }
 
-void playbotton::morefun() { device().openUrl(StoreLinks::game().developer); }
+void playbotton::morefun() { openAddress(StoreLinks::game().developer); }
 
 void playbotton::yes() { device().quit(); }
 

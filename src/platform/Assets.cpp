@@ -38,6 +38,7 @@ std::optional<std::string> Assets::findScene(const std::string& name) const {
 
 std::string Assets::spritePath(const std::string& sprite) const { return root_ + "/art/" + sprite + ".svg"; }
 std::string Assets::soundPath(const std::string& sound) const { return root_ + "/sounds/" + sound + ".json"; }
+std::string Assets::musicPath(const std::string& music) const { return root_ + "/music/" + music + ".json"; }
 
 std::optional<std::string> Assets::read(const std::string& path) const { return reader_(path); }
 

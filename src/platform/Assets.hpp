@@ -24,6 +24,7 @@ public:
     std::optional<std::string> findScene(const std::string& name) const;
     std::string spritePath(const std::string& sprite) const;
     std::string soundPath(const std::string& sound) const;
+    std::string musicPath(const std::string& music) const;
 
     std::optional<std::string> read(const std::string& path) const;
     bool exists(const std::string& path) const;

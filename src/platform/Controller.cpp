@@ -64,6 +64,10 @@ Controller& Controller::requireController(const SceneObject* object, std::string
 double Controller::time() const { return services_->now; }
 Device& Controller::device() const { return services_->device; }
 AdService& Controller::ads() const { return services_->ads; }
+SoundSwitch& Controller::sound() const { return services_->sound; }
+void Controller::openAddress(const std::string& address) const { services_->gate.open(address); }
+ParentalGate& Controller::gate() const { return services_->gate; }
+CardLayer& Controller::cards() const { return services_->cards; }
 Camera& Controller::camera() const { return services_->camera; }
 
 } // namespace burger

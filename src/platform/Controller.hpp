@@ -12,7 +12,10 @@ class SceneObject;
 class Scene;
 class Device;
 class AdService;
+class CardLayer;
+class ParentalGate;
 class Camera;
+class SoundSwitch;
 class GameServices;
 
 // A pointer event as the engine delivers it: which pointer, and where on the screen.
@@ -79,6 +82,11 @@ protected:
     double time() const;
     Device& device() const;
     AdService& ads() const;
+    SoundSwitch& sound() const;
+    // Opens a web address through the grown-ups' gate: the only way out of the game.
+    void openAddress(const std::string& address) const;
+    ParentalGate& gate() const;
+    CardLayer& cards() const;
     Camera& camera() const;
     Scene& scene() const { return *scene_; }
 

@@ -17,13 +17,23 @@ public:
 
     // The back key (Escape on a keyboard) is held down in this frame, or was pressed since
     // the last frame: a press and release that both arrive between two frames still count.
-    bool backKeyHeld() const { return backKeyDown_ || backKeyPressed_; }
+    // A press a card over the scene has taken is seen by nothing until the key is let go.
+    bool backKeyHeld() const { return !backKeyTaken_ && (backKeyDown_ || backKeyPressed_); }
     void setBackKeyHeld(bool held) {
         backKeyDown_ = held;
         backKeyPressed_ = backKeyPressed_ || held;
     }
-    // After a frame's work: the press it has seen is spent.
-    void frameDone() { backKeyPressed_ = false; }
+    // A card over the scene takes the back key, if held: whether it was.
+    bool takeBackKey() {
+        const bool held = backKeyHeld();
+        backKeyTaken_ = backKeyTaken_ || held;
+        return held;
+    }
+    // After a frame's work: the press it has seen is spent, and a taken key let go is free.
+    void frameDone() {
+        backKeyPressed_ = false;
+        backKeyTaken_ = backKeyTaken_ && backKeyDown_;
+    }
 
     virtual void quit() = 0;
     virtual void openUrl(const std::string& url) = 0;
@@ -38,6 +48,7 @@ private:
 #endif
     bool backKeyDown_ = false;
     bool backKeyPressed_ = false;
+    bool backKeyTaken_ = false;
 };
 
 } // namespace burger

@@ -12,7 +12,14 @@ Engine::Engine(const Assets& assets, const ControllerRegistry& registry, Device&
     : Engine(SceneLoader(assets, registry), device, audio, ads) {}
 
 Engine::Engine(SceneLoader loader, Device& device, AudioOutput& audio, AdService& ads)
-    : loader_(std::move(loader)), services_(device, audio, ads) {}
+    : loader_(std::move(loader)), services_(device, audio, ads) {
+    services_.cards.setMaker([this](const std::string& card) {
+        // Checked whole as any scene is; a card that cannot be made is bad game data.
+        std::unique_ptr<Scene> made = loader_.instantiate(loader_.definition(card), services_);
+        cardPointers_.reset();
+        return made;
+    });
+}
 
 Engine::~Engine() = default;
 
@@ -22,16 +29,22 @@ void Engine::start(const std::string& sceneName) {
 }
 
 void Engine::frame(double dt) {
+    // The back key is a card's while one shows: the scene under it does not see it. As
+    // the menu reads it, a card answers it only on Android.
+    if (cardShowing() && services_.device.takeBackKey() && services_.device.platform() == Platform::Android) {
+        services_.cards.back();
+    }
     pointers_.deliver(*scene_, services_.camera);
     runContacts();
-    runStarts();
-    runUpdates();
-    animate(dt);
+    runStarts(*scene_);
+    runUpdates(*scene_);
+    animate(*scene_, dt);
     scene_->scheduler().runDue(services_.now);
     // After everything that may show an object this frame, before the scene may go.
     for (AudioSource* source : scene_->soundsWhenShown()) {
         source->lookWhetherShown();
     }
+    runCard(dt);
     applySceneChange();
     services_.now += dt;
     ++services_.frame;
@@ -56,8 +69,19 @@ void Engine::runContacts() {
     }
 }
 
-void Engine::runStarts() {
-    for (Controller* c : scene_->controllers()) {
+void Engine::runCard(double dt) {
+    if (Scene* card = services_.cards.shown()) {
+        cardPointers_.deliver(*card, services_.camera);
+        runStarts(*card);
+        runUpdates(*card);
+        animate(*card, dt);
+        card->scheduler().runDue(services_.now);
+    }
+    services_.cards.endFrame();
+}
+
+void Engine::runStarts(Scene& scene) {
+    for (Controller* c : scene.controllers()) {
         if (!c->started() && c->enabled() && c->object().activeInHierarchy()) {
             c->markStarted();
             c->start();
@@ -65,16 +89,16 @@ void Engine::runStarts() {
     }
 }
 
-void Engine::runUpdates() {
-    for (Controller* c : scene_->controllers()) {
+void Engine::runUpdates(Scene& scene) {
+    for (Controller* c : scene.controllers()) {
         if (c->started() && c->enabled() && c->object().activeInHierarchy()) {
             c->update();
         }
     }
 }
 
-void Engine::animate(double dt) {
-    for (const auto& object : scene_->objects()) {
+void Engine::animate(Scene& scene, double dt) {
+    for (const auto& object : scene.objects()) {
         Animator* animator = object->animator();
         ParticleSystem* particles = object->particles();
         if ((!animator && !particles) || !object->activeInHierarchy()) {
@@ -118,6 +142,7 @@ void Engine::applySceneChange() {
     restingHint_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
+    services_.audio.playMusic(def->music);
     if (onSceneLoaded) {
         onSceneLoaded(name);
     }

@@ -34,15 +34,24 @@ public:
     // Runs one frame of `dt` seconds of game time.
     void frame(double dt);
 
+    // A press while a card shows goes to the card, and so do its moves and its release;
+    // a press that began before the card came keeps going to the scene, so a drag under
+    // way ends where it was let go.
     void pointerPress(int pointer, Vec2 screen) {
         restingHint_.restart(services_.now);
-        pointers_.queue({PointerDispatch::Kind::Press, pointer, screen});
+        (cardShowing() ? cardPointers_ : pointers_).queue({PointerDispatch::Kind::Press, pointer, screen});
     }
-    void pointerMove(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Move, pointer, screen}); }
-    void pointerRelease(int pointer, Vec2 screen) { pointers_.queue({PointerDispatch::Kind::Release, pointer, screen}); }
+    void pointerMove(int pointer, Vec2 screen) {
+        pointersOf(pointer).queue({PointerDispatch::Kind::Move, pointer, screen});
+    }
+    void pointerRelease(int pointer, Vec2 screen) {
+        pointersOf(pointer).queue({PointerDispatch::Kind::Release, pointer, screen});
+    }
 
     Scene& scene() { return *scene_; }
     const Scene& scene() const { return *scene_; }
+    // The card over the scene, or nullptr: drawn after the scene, on top of it.
+    Scene* card() const { return services_.cards.shown(); }
     GameServices& services() { return services_; }
     Camera& camera() { return services_.camera; }
     double now() const { return services_.now; }
@@ -61,13 +70,20 @@ public:
 private:
     void applySceneChange();
     void runContacts();
-    void runStarts();
-    void runUpdates();
-    void animate(double dt);
+    static void runStarts(Scene& scene);
+    static void runUpdates(Scene& scene);
+    static void animate(Scene& scene, double dt);
+    // The card's own frame: its presses, start, update, animation and calls.
+    void runCard(double dt);
+    bool cardShowing() const { return services_.cards.showing(); }
+    PointerDispatch& pointersOf(int pointer) {
+        return pointers_.holds(pointer) || !cardShowing() ? pointers_ : cardPointers_;
+    }
 
     SceneLoader loader_;
     GameServices services_;
     PointerDispatch pointers_;
+    PointerDispatch cardPointers_;
     RestingHint restingHint_;
     std::unique_ptr<Scene> scene_;
     std::vector<Collider*> colliders_;

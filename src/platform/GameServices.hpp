@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Camera.hpp"
+#include "platform/SoundSwitch.hpp"
+#include "platform/CardLayer.hpp"
+#include "platform/ParentalGate.hpp"
 
 #include <optional>
 #include <string>
@@ -14,13 +17,17 @@ class Device;
 // What the engine lends to every controller of the running scene.
 class GameServices {
 public:
-    GameServices(Device& theDevice, AudioOutput& theAudio, AdService& theAds)
-        : device(theDevice), audio(theAudio), ads(theAds) {}
+    GameServices(Device& theDevice, AudioOutput& speakers, AdService& theAds)
+        : device(theDevice), sound(speakers), audio(sound), ads(theAds), gate(theDevice, cards) {}
 
     Device& device;
-    AudioOutput& audio;
+    SoundSwitch sound;  // whether the game is heard at all
+    AudioOutput& audio; // through the switch
     AdService& ads;
     Camera camera;
+    // The card over the scene, and the gate every web address passes.
+    CardLayer cards;
+    ParentalGate gate;
     double now = 0;      // game time in seconds
     long long frame = 0; // frames run since the game began
     // The scene to load at the end of this frame; the last request wins.

@@ -74,6 +74,16 @@ void PointerDispatch::reset() {
     presses_.clear();
 }
 
+bool PointerDispatch::holds(int pointer) const {
+    bool held = presses_.contains(pointer);
+    for (const Input& input : queued_) {
+        if (input.pointer == pointer) {
+            held = input.kind == Kind::Press || (held && input.kind == Kind::Move);
+        }
+    }
+    return held;
+}
+
 void PointerDispatch::press(const Scene& scene, const Camera& camera, const Input& input) {
     const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
     SceneObject* target = hitTest(scene, {world.x, world.y});

@@ -27,6 +27,8 @@ public:
     void deliver(Scene& scene, const Camera& camera);
     // A new scene: presses on the old one's objects are forgotten.
     void reset();
+    // Whether the pointer's press, queued or delivered, is this dispatch's to follow.
+    bool holds(int pointer) const;
 
     // The topmost active object that takes a press at a world point: its collider
     // contains it or, with none, its enabled image does (unless the image lets presses through).

@@ -29,6 +29,8 @@ public:
 class UnusedAudio : public AudioOutput {
 public:
     void play(const std::string&, float) override {}
+    void playMusic(const std::string&) override {}
+    void stopSounds() override {}
 };
 class UnusedAds : public AdService {
 public:

@@ -73,16 +73,22 @@ std::vector<std::size_t> drawPath(const SceneObject& object) {
     return path;
 }
 
+void drawObjects(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
+    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
+    for (const SceneObject* child : scene.root().children()) {
+        drawObject(*child, Affine{}, 1.0f, ctx);
+    }
+}
+
 } // namespace
 
 bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
 
 void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
     renderer.clear(scene.background);
-    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
-    for (const SceneObject* child : scene.root().children()) {
-        drawObject(*child, Affine{}, 1.0f, ctx);
-    }
+    drawObjects(scene, camera, renderer, pulse);
 }
+
+void drawCard(const Scene& card, const Camera& camera, Renderer& renderer) { drawObjects(card, camera, renderer, {}); }
 
 } // namespace burger

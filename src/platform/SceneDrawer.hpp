@@ -13,6 +13,8 @@ class SceneObject;
 // it to the screen; the same for the window and for screenshots. The items of `pulse` are
 // drawn at its scale about their centres, with all they carry.
 void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {});
+// Draws a card over what is drawn already, in the same order, without clearing.
+void drawCard(const Scene& card, const Camera& camera, Renderer& renderer);
 
 // Whether `a` comes after `b` in drawScene's order, so is drawn over it where they
 // overlap: a child after its parent, a later child after an earlier one and everything

@@ -5,6 +5,7 @@
 #include "platform/GameError.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/JsonFields.hpp"
+#include "platform/MusicRecipe.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SoundSynth.hpp"
 
@@ -446,12 +447,25 @@ SceneDef SceneLoader::parse(const std::string& sceneName, const std::string& fil
     def.file = file;
     const nlohmann::json json = parseJson(text, file);
     JsonFields top(json, file);
-    top.allow({"about", "camera", "objects"}); // "about": a note for people
+    top.allow({"about", "camera", "music", "objects"}); // "about": a note for people
     if (top.has("camera")) {
         JsonFields camera(top.required("camera"), file + ": camera");
         camera.allow({"z", "background"});
         def.cameraZ = camera.number("z", 0);
         def.background = camera.colour("background", def.background);
+    }
+    if (top.has("music")) {
+        def.music = top.requiredString("music");
+        const std::string path = assets_.musicPath(def.music);
+        const auto recipe = assets_.read(path);
+        if (!recipe) {
+            top.fail("music", "no music " + inQuotes(def.music) + " (looked for " + path + ")");
+        }
+        try {
+            parseMusicRecipe(*recipe, path);
+        } catch (const GameError& e) {
+            top.fail("music", e.what());
+        }
     }
     Parser parser(assets_, registry_, def);
     parser.objects(top.required("objects"), std::nullopt, file + ": objects", 1);

@@ -76,6 +76,7 @@ struct SceneDef {
     std::string file;
     float cameraZ = 0;
     Colour background{0, 0, 0, 255};
+    std::string music; // the loop played while the scene runs; empty for none
     std::vector<ObjectDef> objects;
 };
 

@@ -86,19 +86,25 @@ SoundRecipe parseSoundRecipe(const std::string& text, const std::string& where) 
     return recipe;
 }
 
-std::vector<std::int16_t> synthesize(const SoundRecipe& recipe) {
+std::size_t sampleCount(const std::vector<Voice>& voices) {
     float total = 0;
-    for (const Voice& v : recipe.voices) {
+    for (const Voice& v : voices) {
         total = std::max(total, v.start + v.length);
     }
-    const auto count = static_cast<std::size_t>(total * soundSampleRate) + 1;
+    return static_cast<std::size_t>(total * soundSampleRate) + 1;
+}
+
+std::vector<float> mixVoices(const std::vector<Voice>& voices, std::size_t count, const std::atomic<bool>* stop) {
     std::vector<float> mix(count, 0.0f);
     std::minstd_rand rng(7);
     std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
     constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
     const float dt = 1.0f / soundSampleRate;
 
-    for (const Voice& v : recipe.voices) {
+    for (const Voice& v : voices) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            break;
+        }
         const auto first = static_cast<std::size_t>(v.start * soundSampleRate);
         const auto n = static_cast<std::size_t>(v.length * soundSampleRate);
         float phase = 0;
@@ -125,20 +131,27 @@ std::vector<std::int16_t> synthesize(const SoundRecipe& recipe) {
             mix[first + i] += s * envelope(v, t) * v.gain;
         }
     }
+    return mix;
+}
 
+std::vector<std::int16_t> toLoudness(const std::vector<float>& mix, float loudness) {
     double energy = 0;
     for (float s : mix) {
         energy += double(s) * s;
     }
-    const float rms = static_cast<float>(std::sqrt(energy / static_cast<double>(count)));
-    const float scale = rms > 0 ? recipe.loudness / rms : 0.0f;
-    std::vector<std::int16_t> out(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    const float rms = mix.empty() ? 0.0f : static_cast<float>(std::sqrt(energy / static_cast<double>(mix.size())));
+    const float scale = rms > 0 ? loudness / rms : 0.0f;
+    std::vector<std::int16_t> out(mix.size());
+    for (std::size_t i = 0; i < mix.size(); ++i) {
         // A soft limit keeps loud peaks round instead of clipping them.
         const float s = std::tanh(mix[i] * scale * 1.2f) / 1.2f;
         out[i] = static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32000.0f);
     }
     return out;
+}
+
+std::vector<std::int16_t> synthesize(const SoundRecipe& recipe) {
+    return toLoudness(mixVoices(recipe.voices, sampleCount(recipe.voices)), recipe.loudness);
 }
 
 std::string wavFile(const std::vector<std::int16_t>& samples) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ SoundRecipe parseSoundRecipe(const std::string& json, const std::string& where);
 
 constexpr int soundSampleRate = 44100;
 std::vector<std::int16_t> synthesize(const SoundRecipe& recipe);
+
+// The steps of synthesize(), for the music loops too: the samples until the last voice
+// ends; the voices summed into `count` samples (what lies beyond is cut), given up between
+// two voices once `stop` is set; and the sum brought to a target RMS and softly limited.
+std::size_t sampleCount(const std::vector<Voice>& voices);
+std::vector<float> mixVoices(const std::vector<Voice>& voices, std::size_t count,
+                             const std::atomic<bool>* stop = nullptr);
+std::vector<std::int16_t> toLoudness(const std::vector<float>& mix, float loudness);
 // A mono 16-bit WAV file image of the samples.
 std::string wavFile(const std::vector<std::int16_t>& samples);
 

@@ -18,6 +18,8 @@ GENERATORS = [
     ("tools/make_step_scenes.py", "assets"),
     ("tools/make_promo_scenes.py", "assets"),
     ("tools/make_game_tiles.py", "assets"),
+    ("tools/make_speaker_buttons.py", "assets"),
+    ("tools/make_cards.py", "assets"),
     ("tests/scenes/interaction/make_fixtures.py", "tests/scenes/interaction"),
 ]
 

@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An assets folder of its own: a good and two bad pictures, a good and two bad sounds.
+// An assets folder of its own: a good and two bad pictures, a good and two bad sounds, a
+// good and a bad music loop.
 class MediaFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,6 +30,9 @@ protected:
         write("sounds/good.json", R"({"voices": [{"wave": "sine", "from": 440, "length": 0.1}]})");
         write("sounds/long.json", R"({"voices": [{"wave": "sine", "from": 440, "length": 3600}]})");
         write("sounds/broken.json", R"({"voices": [{"wave": "hum"}]})");
+        fs::create_directories(root / "music");
+        write("music/good.json", R"({"beats": 2, "parts": [{"notes": "C4 -"}]})");
+        write("music/offbeat.json", R"({"beats": 2, "parts": [{"notes": "C4 E4 G4"}]})");
     }
     void TearDown() override { fs::remove_all(root); }
     void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
@@ -40,8 +44,8 @@ TEST_F(MediaFolder, TheCheckDrawsEveryPictureAndMakesEverySoundAndNamesEachThatF
     const std::vector<std::string> errors = checkArtAndSounds(Assets(root.string()));
     std::string all;
     for (const std::string& e : errors) all += e + "\n";
-    ASSERT_EQ(errors.size(), 4u) << all;
-    for (const char* name : {"empty.svg", "cut.svg", "long.json", "broken.json"}) {
+    ASSERT_EQ(errors.size(), 5u) << all;
+    for (const char* name : {"empty.svg", "cut.svg", "long.json", "broken.json", "music/offbeat.json"}) {
         EXPECT_NE(all.find(name), std::string::npos) << name << " in:\n" << all;
     }
     EXPECT_EQ(all.find("good."), std::string::npos) << all;

@@ -39,6 +39,26 @@ TEST(BackKey, AKeyStillDownStaysHeldAfterTheFrame) {
     EXPECT_FALSE(device.backKeyHeld());
 }
 
+TEST(BackKey, AKeyTakenIsSeenByNothingUntilItIsLetGo) {
+    Recorder recorder;
+    RecordingDevice device(recorder);
+    EXPECT_FALSE(device.takeBackKey()) << "nothing to take";
+    device.setBackKeyHeld(true);
+    EXPECT_TRUE(device.takeBackKey());
+    EXPECT_FALSE(device.backKeyHeld());
+    EXPECT_FALSE(device.takeBackKey()) << "taken once";
+    device.frameDone();
+    EXPECT_FALSE(device.backKeyHeld()) << "still down: still taken";
+    device.setBackKeyHeld(false);
+    device.frameDone();
+    device.setBackKeyHeld(true);
+    EXPECT_TRUE(device.backKeyHeld()) << "a new press after the key was let go";
+    device.setBackKeyHeld(false);
+    EXPECT_TRUE(device.takeBackKey()) << "a quick press is taken as a held one";
+    device.frameDone();
+    EXPECT_FALSE(device.backKeyHeld());
+}
+
 TEST(BackKey, EachFrameOfTheEngineSeesAQuickPressOnceAndAHeldKeyEveryFrame) {
     TestWorld w;
     w.registry.add<backwatch>("backwatch");

@@ -70,6 +70,8 @@ TEST(PlayScript, ABadLineIsAScriptErrorNamingFileAndLine) {
         {"drag item to lock for 2", "ScriptError: s.play:1: expected 'drag SEL to SEL2 [in S]'"},
         {"expect above item", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"expect above lock item badge", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"expect card", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"expect ads-shown video", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"wait 1\nwait -5", "ScriptError: s.play:2: expected seconds from 0 to 3600, found '-5'"},
         {"wait nan", "ScriptError: s.play:1: expected seconds from 0 to 3600, found 'nan'"},
         {"wait inf", "ScriptError: s.play:1: expected seconds from 0 to 3600, found 'inf'"},
@@ -126,6 +128,8 @@ TEST_F(Runner, AFailingExpectationSaysWhereWhatWasExpectedAndWhatWasFound) {
         {"expect above item lock", "ExpectationFailed: s.play:1: expected item drawn over lock, found lock drawn over item"},
         {"expect above item badge", "ExpectationFailed: s.play:1: expected item drawn over badge, found badge drawn over item, which holds it"},
         {"expect above badge lock", "ExpectationFailed: s.play:1: expected badge drawn over lock, found lock drawn over badge"},
+        {"expect music menu_tune", "ExpectationFailed: s.play:1: expected music menu_tune, found none"},
+        {"expect musics 1", "ExpectationFailed: s.play:1: expected 1 music loops begun, found 0"},
     };
     for (const Line& c : cases) {
         EXPECT_EQ(errorOf([&] { play(c.script); }), c.says) << c.script;

@@ -23,7 +23,23 @@ SceneObject* buttonFor(Scene& scene, const std::string& className, const std::st
     return nullptr;
 }
 
-// Taps every game button of a screen as a player would, turning pages to reach it.
+// Passes the grown-ups' gate that a game button brings up, as a reading grown-up would:
+// the button of the right answer, once the card's buttons take presses.
+void passGate(TestWorld& w) {
+    ASSERT_NE(w.engine->card(), nullptr) << "the gate shows";
+    ASSERT_EQ(w.engine->card()->name(), "parental gate");
+    SceneObject* right = buttonFor(*w.engine->card(), "parentalgate", "rightanswer");
+    ASSERT_NE(right, nullptr);
+    w.frames(31);
+    const Vec3 at = right->position();
+    w.press({at.x, at.y});
+    w.release({at.x, at.y});
+    w.frames(1); // the card goes at the end of the frame
+    EXPECT_EQ(w.engine->card(), nullptr) << "the gate goes once passed";
+}
+
+// Taps every game button of a screen as a player would, turning pages to reach it, and
+// passes the gate each brings up.
 void tapEveryGame(TestWorld& w, const std::string& className, const std::string& forward,
                   const std::vector<int>& entries) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -39,7 +55,9 @@ void tapEveryGame(TestWorld& w, const std::string& className, const std::string&
         w.frames(31); // a tile takes no press in its first half second in view
         w.press(w.at(tile->name()));
         w.release(w.at(tile->name()));
-        ASSERT_FALSE(w.recorder.urls().empty());
+        EXPECT_EQ(w.recorder.urls().size(), i) << "nothing opens before the gate is passed";
+        passGate(w);
+        ASSERT_EQ(w.recorder.urls().size(), i + 1);
         EXPECT_EQ(w.recorder.urls().back(), StoreLinks::game().entries.at(entries[i] - 1));
         char sprite[16];
         std::snprintf(sprite, sizeof sprite, "game_%02d", entries[i]);

@@ -36,6 +36,7 @@ public:
         registry.add<holder<ParticleSystem>>("particlesholder");
         registry.add<holder<AudioSource>>("audioholder");
         files[assets.soundPath("broken")] = R"({"voices": [{"wave": "hum"}]})";
+        files[assets.musicPath("offbeat")] = R"({"beats": 4, "parts": [{"notes": "C4 E4 G4"}]})";
     }
 };
 
@@ -132,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"object 'a'", "tap", "field 'clip'", "'wigle'"}},
         BadScene{"TapClipWithoutAnimator", sceneOf(R"({"name": "a", "tap": {"sound": "click", "clip": "wiggle"}})"),
                  {"object 'a'", "tap", "field 'clip'", "no animator"}},
+        BadScene{"MissingMusic", R"({"music": "nosuch", "objects": []})", {"field 'music'", "no music 'nosuch'"}},
+        BadScene{"BrokenMusicRecipe", R"({"music": "offbeat", "objects": []})",
+                 {"field 'music'", "offbeat.json", "part 1", "the notes last 3 beats, the loop 4"}},
         BadScene{"WrongTypeOfValue", sceneOf(R"({"name": "a", "position": "middle"})"),
                  {"object 'a'", "field 'position'"}}),
     [](const ::testing::TestParamInfo<BadScene>& p) { return std::string(p.param.name); });

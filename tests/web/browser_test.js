@@ -11,7 +11,8 @@
 //
 //   # web: fingers A B     two fingers drag A and B at once, each its own pointer; both
 //                          follow their finger and go home when let go
-//   # web: store SEL       a tap on SEL opens a store page in a new tab; the game stays
+//   # web: store SEL       a tap on SEL, and the grown-ups' right answer, opens a store
+//                          page in a new tab; the game stays
 //   # web: sound           the first tap has unlocked the page's sound
 //   # web: back            the browser's back key (a phone's back gesture) leaves the game as it is
 //   # web: portrait        held upright, the page shows how to turn the phone, and stops when turned back
@@ -155,6 +156,9 @@ class PagePlayer {
     const opened = this.page.context().waitForEvent('page', { timeout: 10000 });
     await this.page.context().route(/^https:/, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: 'store' }));
     await this.tap(sel, where);
+    // The gate's answers take no press in their first half second.
+    await this.seconds(0.6);
+    await this.tap('=parentalgate.rightanswer', where);
     const tab = await opened;
     // A new tab starts blank and then goes to its address.
     await tab.waitForURL(/^https:\/\//, { timeout: 10000 }).catch(() => this.fail(where, `the store tab opened '${tab.url()}'`));

@@ -5,6 +5,7 @@
 #include "backend/Trace.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
+#include "platform/UserSettings.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -68,7 +69,14 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
     int result = AllHeld;
     try {
         Engine engine(assets, registry, device, audio, ads);
+        UserSettings settings(options.launch.userFolder.value_or(""), [&device](const std::string& line) { device.log(line); });
+        engine.services().sound.setOn(settings.sound());
+        engine.services().sound.onChange = [&settings](bool on) { settings.setSound(on); };
         recorder.setClock([&engine] { return Recorder::Clock{engine.now(), engine.frameNumber()}; });
+        // The gate keeps its fixed seed: a script meets the same questions every run.
+        engine.services().gate.setOn(options.launch.parentalGate);
+        ads.setClock([&engine] { return engine.now(); });
+        if (options.launch.demoAds) ads.showDemoCards(engine.services().cards);
         engine.onSceneLoaded = [&recorder](const std::string& name) { recorder.sceneLoaded(name); };
         engine.camera().setViewport(options.launch.width, options.launch.height);
         PlayRunner runner(engine, recorder, assets, options.fps, options.shots);

@@ -65,19 +65,28 @@ void PlayRunner::frames(long long count) {
     }
 }
 
+std::vector<Scene*> PlayRunner::scenes() const {
+    std::vector<Scene*> out;
+    if (Scene* card = engine_.card()) out.push_back(card);
+    out.push_back(&engine_.scene());
+    return out;
+}
+
 SceneObject& PlayRunner::object(const std::string& sel) {
-    Scene& scene = engine_.scene();
+    const std::string& sceneName = engine_.scene().name();
     if (sel.starts_with('@')) {
         return controller(sel).object();
     }
     if (sel.starts_with('=')) {
         const std::string wanted = sel.substr(1);
         SceneObject* found = nullptr;
-        for (const auto& o : scene.objects()) {
-            const Button* b = o->button();
-            if (b && b->target().className() + "." + b->operation() == wanted) {
-                if (o->activeInHierarchy()) return *o;
-                if (!found) found = o.get();
+        for (Scene* scene : scenes()) {
+            for (const auto& o : scene->objects()) {
+                const Button* b = o->button();
+                if (b && b->target().className() + "." + b->operation() == wanted) {
+                    if (o->activeInHierarchy()) return *o;
+                    if (!found) found = o.get();
+                }
             }
         }
         if (!found) scriptError("no object's button runs '" + wanted + "'");
@@ -86,17 +95,21 @@ SceneObject& PlayRunner::object(const std::string& sel) {
     if (const auto dot = sel.find('.'); dot != std::string::npos) {
         const std::string className = sel.substr(0, dot);
         const std::string field = sel.substr(dot + 1);
-        Controller* c = scene.findController(className);
-        if (!c) scriptError("no '" + className + "' controller in scene '" + scene.name() + "'");
+        Controller* c = nullptr;
+        for (Scene* scene : scenes()) {
+            if (!c) c = scene->findController(className);
+        }
+        if (!c) scriptError("no '" + className + "' controller in scene '" + sceneName + "'");
         const FieldInfo* info = c->classInfo().findField(field);
         if (!info) scriptError("class '" + className + "' has no field '" + field + "'");
         SceneObject* bound = info->boundObject(*c);
         if (!bound) scriptError("field '" + sel + "' is not bound");
         return *bound;
     }
-    SceneObject* o = scene.find(sel);
-    if (!o) scriptError("no object named '" + sel + "' in scene '" + scene.name() + "'");
-    return *o;
+    for (Scene* scene : scenes()) {
+        if (SceneObject* o = scene->find(sel)) return *o;
+    }
+    scriptError("no object named '" + sel + "' in scene '" + sceneName + "'");
 }
 
 Controller& PlayRunner::controller(const std::string& sel) {
@@ -109,9 +122,10 @@ Controller& PlayRunner::controller(const std::string& sel) {
         index = static_cast<int>(*n);
         className.erase(colon);
     }
-    Controller* c = engine_.scene().findController(className, index - 1);
-    if (!c) scriptError("no controller '" + sel + "' in scene '" + engine_.scene().name() + "'");
-    return *c;
+    for (Scene* scene : scenes()) {
+        if (Controller* c = scene->findController(className, index - 1)) return *c;
+    }
+    scriptError("no controller '" + sel + "' in scene '" + engine_.scene().name() + "'");
 }
 
 Vec2 PlayRunner::centre(const std::string& sel) {
@@ -227,7 +241,8 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         // The headless app made the folder and checked it can be written before the game began.
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
-        screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png");
+        screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png",
+                          engine_.card());
     } else if (command == "expect") {
         expect(line);
     }
@@ -285,12 +300,25 @@ void PlayRunner::expect(const PlayScript::Line& line) {
         const auto ad = Recorder::adNamed(w[2]);
         if (!ad) scriptError("unknown ad kind '" + w[2] + "' (interstitial, video, rewarded1, rewarded2)");
         expectCount(w[3], recorder_.ads(*ad), w[2] + " requests");
+    } else if (what == "ads-shown") {
+        const auto ad = Recorder::adNamed(w[2]);
+        if (!ad) scriptError("unknown ad kind '" + w[2] + "' (interstitial, video, rewarded1, rewarded2)");
+        expectCount(w[3], recorder_.adsShown(*ad), w[2] + " ads shown");
+    } else if (what == "card") {
+        const std::string name = line.rest(2);
+        const std::string found = engine_.card() ? "'" + engine_.card()->name() + "'" : "none";
+        if (found != (name == "none" ? name : "'" + name + "'")) fail("card " + name, found);
     } else if (what == "played") {
         const SceneObject& o = object(w[2]);
         if (!o.audio()) scriptError("'" + w[2] + "' has no audio source");
         expectCount(w[3], o.audio()->plays(), "plays of " + w[2]);
     } else if (what == "sounds") {
         expectCount(w[2], recorder_.sounds(), "sounds");
+    } else if (what == "music") {
+        const std::string found = recorder_.music().empty() ? "none" : recorder_.music();
+        if (w[2] != found) fail("music " + w[2], found);
+    } else if (what == "musics") {
+        expectCount(w[2], recorder_.musicStarts(), "music loops begun");
     } else if (what == "urls") {
         expectCount(w[2], static_cast<long long>(recorder_.urls().size()), "opened addresses");
     } else if (what == "url") {

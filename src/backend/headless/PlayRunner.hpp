@@ -15,6 +15,7 @@ class Engine;
 class Recorder;
 class Assets;
 class Controller;
+class Scene;
 class SceneObject;
 class Screenshot;
 
@@ -32,6 +33,8 @@ private:
     void expect(const PlayScript::Line& line);
     void frames(long long count);
 
+    // Selectors look in the card over the scene first, then in the scene.
+    std::vector<Scene*> scenes() const;
     SceneObject& object(const std::string& selector);
     Controller& controller(const std::string& selector);
     Vec2 centre(const std::string& selector);

@@ -34,6 +34,19 @@ void Recorder::ad(Ad ad) {
     write("ad", {{"kind", adName(ad)}});
 }
 
+void Recorder::adShown(Ad ad) {
+    ++shown_[static_cast<std::size_t>(ad)];
+    write("adShown", {{"kind", adName(ad)}});
+}
+
+void Recorder::adAudience(const AdAudience& a) {
+    audience_ = a;
+    write("adAudience", {{"childDirected", a.childDirected},
+                          {"underAgeOfConsent", a.underAgeOfConsent},
+                          {"personalised", a.personalised},
+                          {"maxContentRating", a.maxContentRating}});
+}
+
 void Recorder::url(const std::string& url) {
     urls_.push_back(url);
     write("url", {{"url", url}});
@@ -42,6 +55,17 @@ void Recorder::url(const std::string& url) {
 void Recorder::sound(const std::string& sound) {
     ++sounds_;
     write("sound", {{"sound", sound}});
+}
+
+void Recorder::music(const std::string& music) {
+    if (music == music_) {
+        return; // plays on
+    }
+    music_ = music;
+    if (!music.empty()) {
+        ++musicStarts_;
+    }
+    write("music", {{"music", music.empty() ? nlohmann::json() : nlohmann::json(music)}});
 }
 
 void Recorder::log(const std::string& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/AdService.hpp"
+#include "platform/AdNetwork.hpp"
+#include "platform/ChildAdService.hpp"
 #include "platform/AudioOutput.hpp"
 #include "platform/Device.hpp"
 
@@ -19,7 +20,7 @@ namespace burger {
 // scripts and, with a trace, written as one JSON object a line.
 class Recorder {
 public:
-    enum class Ad { Interstitial, Video, Rewarded1, Rewarded2 };
+    using Ad = AdKind;
     static std::optional<Ad> adNamed(const std::string& kind);
     static const char* adName(Ad ad);
 
@@ -32,14 +33,23 @@ public:
 
     void sceneLoaded(const std::string& scene);
     void ad(Ad ad);
+    void adShown(Ad ad);
+    void adAudience(const AdAudience& audience);
     void url(const std::string& url);
     void sound(const std::string& sound);
+    // The loop asked for; empty for none. Kept apart from the sounds' plays.
+    void music(const std::string& music);
     void log(const std::string& line);
     void resolution(int width, int height, bool fullscreen);
     void quit();
 
+    // Ads the game asked for, and ads the service showed.
     int ads(Ad ad) const { return ads_[static_cast<std::size_t>(ad)]; }
+    int adsShown(Ad ad) const { return shown_[static_cast<std::size_t>(ad)]; }
+    const std::optional<AdAudience>& audience() const { return audience_; }
     int sounds() const { return sounds_; }
+    const std::string& music() const { return music_; }
+    int musicStarts() const { return musicStarts_; }
     const std::vector<std::string>& urls() const { return urls_; }
     const std::vector<std::string>& logLines() const { return logs_; }
     std::optional<std::array<int, 2>> lastResolution() const { return resolution_; }
@@ -51,7 +61,11 @@ private:
     std::function<Clock()> clock_;
     std::ostream* trace_ = nullptr;
     std::array<int, 4> ads_{};
+    std::array<int, 4> shown_{};
+    std::optional<AdAudience> audience_;
     int sounds_ = 0;
+    std::string music_;
+    int musicStarts_ = 0; // loops begun, each change to another one counted
     std::vector<std::string> urls_;
     std::vector<std::string> logs_;
     std::optional<std::array<int, 2>> resolution_;
@@ -70,22 +84,36 @@ private:
     Recorder& recorder_;
 };
 
-class RecordingAdService : public AdService {
+// The ad network of a headless run: what the service told it, recorded.
+class RecordingAdNetwork : public AdNetwork {
 public:
-    explicit RecordingAdService(Recorder& recorder) : recorder_(recorder) {}
-    void ShowInterstitial() override { recorder_.ad(Recorder::Ad::Interstitial); }
-    void ShowVideo() override { recorder_.ad(Recorder::Ad::Video); }
-    void ShowRewardedVideo1() override { recorder_.ad(Recorder::Ad::Rewarded1); }
-    void ShowRewardedVideo2() override { recorder_.ad(Recorder::Ad::Rewarded2); }
+    explicit RecordingAdNetwork(Recorder& recorder) : recorder_(recorder) {}
+    void configure(const AdAudience& audience) override { recorder_.adAudience(audience); }
+    void requested(AdKind kind) override { recorder_.ad(kind); }
+    void show(AdKind kind) override { recorder_.adShown(kind); }
 
 private:
     Recorder& recorder_;
+};
+
+// The game's ad service in front of the recording network; its log lines go to the
+// recorder as the device's do.
+class RecordingAdService : public ChildAdService {
+public:
+    explicit RecordingAdService(Recorder& recorder)
+        : ChildAdService(network_, device_), network_(recorder), device_(recorder) {}
+
+private:
+    RecordingAdNetwork network_;
+    RecordingDevice device_;
 };
 
 class RecordingAudio : public AudioOutput {
 public:
     explicit RecordingAudio(Recorder& recorder) : recorder_(recorder) {}
     void play(const std::string& sound, float /*volume*/) override { recorder_.sound(sound); }
+    void playMusic(const std::string& music) override { recorder_.music(music); }
+    void stopSounds() override {}
 
 private:
     Recorder& recorder_;

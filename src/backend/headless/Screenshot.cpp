@@ -17,7 +17,8 @@ Screenshot::~Screenshot() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path) {
+void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path,
+                      const Scene* card) {
     const int w = camera.viewportWidth();
     const int h = camera.viewportHeight();
     if (!surface_ || surface_->w != w || surface_->h != h) {
@@ -35,6 +36,7 @@ void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pul
         renderer_->reportMissesTo([](const std::string& message) { throw GameError(message); });
     }
     drawScene(scene, camera, *renderer_, pulse);
+    if (card) drawCard(*card, camera, *renderer_);
     SDL_RenderPresent(sdlRenderer_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         throw GameError("screenshot: cannot write " + path + ": " + IMG_GetError());

@@ -21,7 +21,9 @@ public:
     Screenshot(const Screenshot&) = delete;
     Screenshot& operator=(const Screenshot&) = delete;
 
-    void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path);
+    // With a card, the card is drawn over the scene.
+    void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path,
+              const Scene* card = nullptr);
 
 private:
     const Assets& assets_;

@@ -3,6 +3,7 @@
 #include "backend/sdl/SdlRenderer.hpp"
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
+#include "platform/MusicRecipe.hpp"
 #include "platform/SoundSynth.hpp"
 
 #include <SDL_image.h>
@@ -44,6 +45,15 @@ std::vector<std::string> checkArtAndSounds(const Assets& assets) {
             const auto text = assets.read(file.string());
             if (!text) throw GameError(file.string() + ": cannot be read");
             synthesize(parseSoundRecipe(*text, file.string()));
+        } catch (const GameError& e) {
+            errors.emplace_back(e.what());
+        }
+    }
+    for (const auto& file : filesOf(assets.root() + "/music", ".json")) {
+        try {
+            const auto text = assets.read(file.string());
+            if (!text) throw GameError(file.string() + ": cannot be read");
+            synthesizeLoop(parseMusicRecipe(*text, file.string()));
         } catch (const GameError& e) {
             errors.emplace_back(e.what());
         }

@@ -6,18 +6,20 @@
 #include "backend/sdl/SdlRenderer.hpp"
 #include "backend/sdl/WindowLifecycle.hpp"
 #include "backend/Trace.hpp"
-#include "platform/AdService.hpp"
+#include "platform/ChildAdService.hpp"
+#include "platform/ReportingAdNetwork.hpp"
 #include "platform/Engine.hpp"
 #include "platform/FixedStep.hpp"
 #include "platform/GameError.hpp"
 #include "platform/SceneDrawer.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/UserSettings.hpp"
 
 #include <SDL.h>
 
 #ifdef __EMSCRIPTEN__
-#include "backend/web/WebAdService.hpp"
+#include "backend/web/WebAdNetwork.hpp"
 #include "backend/web/WebDevice.hpp"
 #include "backend/web/WebQueries.hpp"
 
@@ -28,9 +30,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
 namespace burger {
@@ -100,7 +104,17 @@ public:
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assets_);
         renderer_->useCache(cache_.get());
         renderer_->usePrepared(std::move(art));
-        engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, ads_);
+        ads_ = std::make_unique<ChildAdService>(adNetwork_, *device_);
+        engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, *ads_);
+        settings_ = std::make_unique<UserSettings>(
+            options_.launch.userFolder.value_or(settingsFolder()), [this](const std::string& line) { device_->log(line); });
+        engine_->services().sound.setOn(settings_->sound());
+        engine_->services().sound.onChange = [this](bool on) { settings_->setSound(on); };
+        engine_->services().gate.setOn(options_.launch.parentalGate);
+        // A new question every run, as every time the gate shows.
+        engine_->services().gate.seed(std::random_device{}());
+        ads_->setClock([this] { return engine_->now(); });
+        if (options_.launch.demoAds) ads_->showDemoCards(engine_->services().cards);
         // A child mid-game keeps the step they are on rather than losing the game to bad data.
         engine_->onSceneRefused = [](const std::string& scene, const std::string& error) {
             std::fprintf(stderr, "burger: scene '%s' refused, staying where the game is:\n%s\n", scene.c_str(),
@@ -120,6 +134,12 @@ public:
     }
 
 private:
+    // The user folder the art cache is kept in, with the same checks that it is the user's own.
+    static std::string settingsFolder() {
+        const std::string cache = ArtCache::userFolder();
+        return cache.empty() ? cache : std::filesystem::path(cache).parent_path().string();
+    }
+
     // The first scene's sprites at the size they have in a window of the size asked for.
     // Should the window come out another size, they go unused and are drawn as usual.
     std::unique_ptr<PreparedArt> prepareFirstScene() {
@@ -235,7 +255,7 @@ private:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->dropTextures();
             break;
         case SDL_AUDIODEVICEREMOVED:
-            if (e.adevice.iscapture == 0) audio_->deviceRemoved();
+            if (e.adevice.iscapture == 0) audio_->deviceRemoved(e.adevice.which);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: renderer_->dropTextures(); break;
@@ -331,7 +351,9 @@ private:
         }
         // Drawn even when no step ran: a screen faster than the steps still shows every frame.
         drawScene(engine_->scene(), engine_->camera(), *renderer_, engine_->restingPulse());
+        if (const Scene* card = engine_->card()) drawCard(*card, engine_->camera(), *renderer_);
         SDL_RenderPresent(sdlRenderer_);
+        audio_->update();
 
         if (capped_ && !done_) {
             // Where vsync does not pace the frames, at most 60 a second.
@@ -359,13 +381,15 @@ private:
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlAudio> audio_;
 #ifdef __EMSCRIPTEN__
-    WebAdService ads_;
+    WebAdNetwork adNetwork_;
 #else
-    ReportingAdService ads_;
+    ReportingAdNetwork adNetwork_;
 #endif
+    std::unique_ptr<ChildAdService> ads_;
     std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<UserSettings> settings_;
     std::ofstream trace_;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;

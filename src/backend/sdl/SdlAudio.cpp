@@ -2,27 +2,67 @@
 
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
+#include "platform/MusicRecipe.hpp"
 #include "platform/SoundSynth.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace burger {
 
+namespace {
+
+// Holds the audio thread off while the game changes what it mixes.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+std::string recipeText(const Assets& assets, const std::string& path, const std::string& what) {
+    const auto text = assets.read(path);
+    if (!text) {
+        throw GameError(what + ": cannot read " + path);
+    }
+    return *text;
+}
+
+} // namespace
+
 SdlAudio::SdlAudio(const Assets& assets) : assets_(assets) {}
 
-SdlAudio::~SdlAudio() { close(); }
+SdlAudio::~SdlAudio() {
+    close();
+    // A game that quits while a loop is being made does not wait for the rest of it.
+    quitting_ = true;
+    if (made_.valid()) {
+        made_.wait();
+    }
+}
+
+void SdlAudio::mixInto(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(audio->channels_));
+    audio->mixer_.mix(reinterpret_cast<float*>(stream), frames, audio->channels_);
+}
 
 void SdlAudio::close() {
-    for (auto& [name, chunk] : chunks_) {
-        Mix_FreeChunk(chunk);
+    if (state_ != State::Open) {
+        return;
     }
-    // Chunks are converted to the device's format: a device opened later needs new ones.
-    chunks_.clear();
-    if (state_ == State::Open) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    // Once closed, the audio thread is gone: the mixer is the game's alone again.
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+    mixer_.stopAll();
+    state_ = State::Closed;
 }
 
 bool SdlAudio::open() {
@@ -33,12 +73,30 @@ bool SdlAudio::open() {
         return false;
     }
     const bool init = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (init && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-        Mix_AllocateChannels(16);
+    if (init) {
+        SDL_AudioSpec want{};
+        want.freq = soundSampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &SdlAudio::mixInto;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        // Whatever the speakers take, SDL converts to from this.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        channels_ = want.channels;
+    }
+    if (device_ != 0) {
         if (state_ == State::Unavailable) {
             std::fprintf(stderr, "sound: audio device open again\n");
         }
         state_ = State::Open;
+        // A device opens held: the music the game is in comes back before it starts.
+        if (const auto loop = loops_.find(music_); loop != loops_.end()) {
+            const DeviceLock lock(device_);
+            mixer_.playMusic(loop->second);
+        }
+        SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
         return true;
     }
     if (state_ != State::Unavailable) {
@@ -53,8 +111,8 @@ bool SdlAudio::open() {
     return false;
 }
 
-void SdlAudio::deviceRemoved() {
-    if (state_ != State::Open) {
+void SdlAudio::deviceRemoved(SDL_AudioDeviceID which) {
+    if (state_ != State::Open || which != device_) {
         return;
     }
     std::fprintf(stderr, "sound: audio device lost; playing silently until one opens\n");
@@ -64,50 +122,125 @@ void SdlAudio::deviceRemoved() {
 }
 
 void SdlAudio::setPaused(bool paused) {
-    if (state_ != State::Open) {
-        return;
-    }
-    if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+    paused_ = paused;
+    if (state_ == State::Open) {
+        SDL_PauseAudioDevice(device_, paused ? 1 : 0);
     }
 }
 
-Mix_Chunk* SdlAudio::chunk(const std::string& sound) {
-    if (const auto it = chunks_.find(sound); it != chunks_.end()) {
-        return it->second;
+const std::vector<std::int16_t>* SdlAudio::sound(const std::string& name) {
+    if (const auto it = sounds_.find(name); it != sounds_.end()) {
+        return &it->second;
     }
-    const std::string path = assets_.soundPath(sound);
-    const auto text = assets_.read(path);
-    if (!text) {
-        throw GameError("sound '" + sound + "': cannot read " + path);
-    }
-    const std::string wav = wavFile(synthesize(parseSoundRecipe(*text, path)));
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) {
-        throw GameError("sound '" + sound + "': " + Mix_GetError());
-    }
-    return chunks_[sound] = chunk;
+    const std::string path = assets_.soundPath(name);
+    const std::string text = recipeText(assets_, path, "sound '" + name + "'");
+    return &(sounds_[name] = synthesize(parseSoundRecipe(text, path)));
 }
 
-void SdlAudio::play(const std::string& sound, float volume) {
+void SdlAudio::play(const std::string& name, float volume) {
     // A sound that cannot be made stays silent rather than stopping a child's game.
-    if (refused_.count(sound) != 0 || !open()) {
+    if (refused_.contains(name) || !open()) {
         return;
     }
-    Mix_Chunk* c = nullptr;
+    const std::vector<std::int16_t>* samples = nullptr;
     try {
-        c = chunk(sound);
+        samples = sound(name);
     } catch (const GameError& e) {
         std::fprintf(stderr, "sound: %s; it stays silent\n", e.what());
-        refused_.insert(sound);
+        refused_.insert(name);
         return;
     }
-    Mix_VolumeChunk(c, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(-1, c, 0);
+    const DeviceLock lock(device_);
+    mixer_.play(*samples, volume);
+}
+
+void SdlAudio::stopSounds() {
+    if (state_ == State::Open) {
+        const DeviceLock lock(device_);
+        mixer_.stopSounds();
+    }
+}
+
+void SdlAudio::playMusic(const std::string& music) {
+    if (music == music_) {
+        return; // the loop plays on across scenes that share it
+    }
+    music_ = music;
+    if (loops_.contains(music)) {
+        startMusic();
+    } else if (state_ == State::Open) {
+        // Silence until update() has made the new loop, or for good if it cannot be made.
+        const DeviceLock lock(device_);
+        mixer_.playMusic({});
+    }
+}
+
+void SdlAudio::update() {
+    if (!making_.empty() && made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const std::string name = std::exchange(making_, {});
+        try {
+            loops_[name] = made_.get();
+        } catch (const GameError& e) {
+            std::fprintf(stderr, "sound: %s; it stays silent\n", e.what());
+            refusedMusic_.insert(name);
+        }
+        if (name == music_) {
+            startMusic();
+        }
+    }
+    if (making_.empty() && !music_.empty() && !loops_.contains(music_) && !refusedMusic_.contains(music_)) {
+        // A loop takes longer to make than a frame lasts: it is made beside the game, from
+        // a frame after the first, so the first frame does not wait for it either.
+        making_ = music_;
+        const std::string path = assets_.musicPath(music_);
+#ifdef __EMSCRIPTEN__
+        // A page has no threads: the loop is made in this frame, by the wait below.
+        constexpr auto where = std::launch::deferred;
+#else
+        constexpr auto where = std::launch::async;
+#endif
+        made_ = std::async(where, [text = assets_.read(path), path, name = music_, this] {
+            if (!text) {
+                throw GameError("music '" + name + "': cannot read " + path);
+            }
+            return synthesizeLoop(parseMusicRecipe(*text, path), &quitting_);
+        });
+#ifdef __EMSCRIPTEN__
+        made_.wait();
+#endif
+    }
+    if (state_ != State::Open && loops_.contains(music_)) {
+        open(); // a loop waiting for a device is a sound waiting to be heard
+    }
+}
+
+void SdlAudio::startMusic() {
+    const auto loop = loops_.find(music_);
+    if (loop == loops_.end()) {
+        return;
+    }
+    if (state_ != State::Open) {
+        open(); // which starts it
+        return;
+    }
+    const DeviceLock lock(device_);
+    mixer_.playMusic(loop->second);
+}
+
+std::size_t SdlAudio::soundsPlaying() const {
+    if (state_ != State::Open) {
+        return 0;
+    }
+    const DeviceLock lock(device_);
+    return mixer_.soundsPlaying();
+}
+
+bool SdlAudio::musicPlaying() const {
+    if (state_ != State::Open) {
+        return false;
+    }
+    const DeviceLock lock(device_);
+    return mixer_.musicPlaying();
 }
 
 } // namespace burger

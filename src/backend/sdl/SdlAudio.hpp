@@ -1,20 +1,26 @@
 #pragma once
 
+#include "backend/sdl/AudioMixer.hpp"
 #include "platform/AudioOutput.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <map>
+#include <set>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace burger {
 
 class Assets;
 
-// Plays the game's synthesised sounds through SDL_mixer. The audio device opens at the
-// first sound, so a start-up pays nothing for it. With no device, or once it is lost,
+// Plays the game's synthesised sounds and music through SDL's own audio: the game mixes
+// them itself (AudioMixer) in SDL's audio callback. The audio device opens at the first
+// sound, so a start-up pays nothing for it, and a music loop is made on another thread,
+// so a scene with music shows as soon as one without. With no device, or once it is lost,
 // the game goes on silent and tries again at a later sound.
 class SdlAudio : public AudioOutput {
 public:
@@ -24,24 +30,50 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     void play(const std::string& sound, float volume) override;
+    void playMusic(const std::string& music) override;
+    void stopSounds() override;
+    // Once a frame, after it is shown: makes the loop the game asks for on another thread,
+    // and starts it once it is made.
+    void update();
     // What is playing stops where it is while the game is in the background.
     void setPaused(bool paused);
-    // SDL_AUDIODEVICEREMOVED: the device is closed and opened again at a later sound.
-    void deviceRemoved();
+    // SDL_AUDIODEVICEREMOVED for `which`: if it is this device, it is closed and opened
+    // again at a later sound.
+    void deviceRemoved(SDL_AudioDeviceID which);
+
+    // The open device, 0 while there is none.
+    SDL_AudioDeviceID device() const { return device_; }
+    // Effects still sounding, and whether a loop plays (for tests).
+    std::size_t soundsPlaying() const;
+    bool musicPlaying() const;
 
     // How long a silent game waits before it tries a device again.
     static constexpr Uint64 retryMilliseconds = 3000;
 
 private:
+    static void mixInto(void* self, Uint8* stream, int bytes);
     bool open();
     void close();
-    Mix_Chunk* chunk(const std::string& sound);
+    const std::vector<std::int16_t>* sound(const std::string& name);
+    void startMusic();
 
     const Assets& assets_;
     enum class State { Closed, Open, Unavailable } state_ = State::Closed;
     Uint64 retryAt_ = 0;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_set<std::string> refused_; // sounds that cannot be made, reported once
+    SDL_AudioDeviceID device_ = 0;
+    int channels_ = 2;
+    bool paused_ = false;
+    // The audio thread reads it: changed only with the device locked.
+    AudioMixer mixer_;
+    // Samples stay for the game's whole run, so a voice never outlives what it plays.
+    std::map<std::string, std::vector<std::int16_t>> sounds_;
+    std::map<std::string, std::vector<std::int16_t>> loops_;
+    std::set<std::string> refused_;      // sounds that cannot be made, reported once
+    std::set<std::string> refusedMusic_; // and loops
+    std::string music_;             // the loop the game asks for; empty for none
+    std::string making_;            // the loop being made on another thread
+    std::future<std::vector<std::int16_t>> made_;
+    std::atomic<bool> quitting_{false};
 };
 
 } // namespace burger

@@ -1,7 +1,6 @@
-# The game for a phone's browser, built by scripts/web.sh with emscripten against SDL2,
-# SDL2_image and SDL2_mixer built for the browser (BURGER_WEB_SDL holds their include/ and
-# lib/). It makes the page, the script, the wasm and the packed assets in the build folder.
-set(BURGER_WEB_SDL "" CACHE PATH "SDL2, SDL2_image and SDL2_mixer built for the browser")
+# The game for a phone's browser, built by scripts/web.sh with emscripten against SDL2 and
+# SDL2_image built for the browser (BURGER_WEB_SDL holds their include/ and lib/). It makes the page, the script, the wasm and the packed assets in the build folder.
+set(BURGER_WEB_SDL "" CACHE PATH "SDL2 and SDL2_image built for the browser")
 if(NOT EXISTS "${BURGER_WEB_SDL}/lib/libSDL2.a")
   message(FATAL_ERROR "BURGER_WEB_SDL='${BURGER_WEB_SDL}' holds no SDL for the browser: build with scripts/web.sh")
 endif()
@@ -18,10 +17,13 @@ add_link_options(-fwasm-exceptions)
 
 add_library(burger_web_sdl INTERFACE)
 target_include_directories(burger_web_sdl INTERFACE ${BURGER_WEB_SDL}/include)
-# By full path: a bare -lSDL2_mixer would be taken for emscripten's own port.
-target_link_libraries(burger_web_sdl INTERFACE
-  ${BURGER_WEB_SDL}/lib/libSDL2_mixer.a ${BURGER_WEB_SDL}/lib/libSDL2_image.a ${BURGER_WEB_SDL}/lib/libSDL2.a)
+# By full path: a bare -lSDL2_image would be taken for emscripten's own port.
+target_link_libraries(burger_web_sdl INTERFACE ${BURGER_WEB_SDL}/lib/libSDL2_image.a ${BURGER_WEB_SDL}/lib/libSDL2.a)
 add_library(PkgConfig::SDL2 ALIAS burger_web_sdl)
+
+# The page has no threads (they would need cross-origin isolation): what the window does
+# on other threads, the page does in line.
+add_library(Threads::Threads INTERFACE IMPORTED)
 
 # nlohmann/json is headers only: those headers alone, away from the host's other headers.
 find_path(BURGER_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -34,7 +36,7 @@ add_library(nlohmann_json::nlohmann_json ALIAS burger_web_json)
 set(BURGER_ASSET_DIR "${CMAKE_CURRENT_SOURCE_DIR}/assets")
 add_subdirectory(src)
 target_sources(burger_backends PRIVATE
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebAdService.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebAdNetwork.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebDevice.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebQueries.cpp)
 

@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Writes the cards that stand over the game, their scenes and their art:
+
+    python3 tools/make_cards.py [--out DIR]
+
+writes DIR/scenes/parental gate.json (the grown-ups' gate before every web address: a sum
+in digit pictures and four answer buttons), DIR/scenes/ad card.json (the placeholder the
+ad service shows with --demo-ads), and their pictures DIR/art/digit_0.svg to digit_9.svg,
+sign_plus.svg, sign_equals.svg, sign_query.svg, gate_card.svg, gate_answer.svg, card_dim.svg
+and ad_placeholder.svg;
+DIR is assets/ unless --out gives another. Change the cards here, not in the files.
+"""
+import argparse
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+BACKGROUND = [1543, 720]
+ABOUT = "Written by tools/make_cards.py: change the card there."
+
+# ---------------------------------------------------------------- art
+# Digits and signs are thick round strokes: a dark edge of the same hue, the colour, and
+# a thin light stroke on the lit side, as the game's buttons draw their marks.
+DIGIT_BOX = (60, 90)
+RED = ("#e8503a", "#8e2614", "#ffb09a")
+GREEN = ("#5cb83e", "#2c6a1c", "#c8f0a8")
+
+DIGITS = {
+    "0": '<ellipse cx="30" cy="45" rx="17" ry="31" fill="none" stroke="{c}" stroke-width="{w}"/>',
+    "1": '<path d="M18 26 L32 13 L32 77" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>',
+    "2": '<path d="M14 29 C14 8 46 8 46 29 C46 45 24 55 14 77 L47 77" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>',
+    "3": '<path d="M15 21 C21 9 45 10 45 27 C45 39 35 43 27 44 C37 44 47 49 47 61 C47 80 20 82 13 70" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>',
+    "4": '<path d="M38 77 L38 13 L12 57 L48 57" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>',
+    "5": '<path d="M45 13 L20 13 L17 42 C25 36 47 35 47 57 C47 80 21 82 13 70" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>',
+    "6": '<path d="M43 18 C31 8 14 17 14 48 C14 71 24 78 31 78 C42 78 47 69 47 59 C47 48 40 42 31 42 C22 42 15 48 14 55" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>',
+    "7": '<path d="M13 13 L47 13 L25 77" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>',
+    "8": '<ellipse cx="30" cy="28" rx="14" ry="15" fill="none" stroke="{c}" stroke-width="{w}"/>'
+         '<ellipse cx="30" cy="60" rx="17" ry="17" fill="none" stroke="{c}" stroke-width="{w}"/>',
+    "9": '<path d="M17 72 C29 82 46 73 46 42 C46 19 36 12 29 12 C18 12 13 21 13 31 C13 42 20 48 29 48 C38 48 45 42 46 35" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>',
+}
+SIGNS = {
+    "plus": '<path d="M30 24 L30 66 M9 45 L51 45" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round"/>',
+    "equals": '<path d="M11 35 L49 35 M11 56 L49 56" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round"/>',
+    "query": '<path d="M16 27 C16 8 45 8 45 27 C45 41 30 42 30 55" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>'
+             '<circle cx="30" cy="74" r="{r}" fill="{c}"/>',
+}
+
+
+def mark(shape, colours):
+    """A mark in three strokes: edge, colour, and the light one nudged to the top left."""
+    main, edge, light = colours
+    layers = [
+        f'<g transform="translate(1 4)" opacity="0.25">{shape.format(c=edge, w=17, r=8.5)}</g>',
+        shape.format(c=edge, w=17, r=8.5),
+        shape.format(c=main, w=11, r=5.5),
+        f'<g transform="translate(-1.5 -1.5)" opacity="0.8">{shape.format(c=light, w=3, r=1.5)}</g>',
+    ]
+    w, h = DIGIT_BOX
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            + "\n".join(layers) + "\n</svg>\n")
+
+
+def answer_tile():
+    """A cream tile for an answer, edged in the dialog's warm brown, with a lip and a shine."""
+    return '''<svg xmlns="http://www.w3.org/2000/svg" width="130" height="130" viewBox="0 0 130 130">
+<defs>
+<radialGradient id="t" cx="45" cy="35" r="120" gradientUnits="userSpaceOnUse">
+<stop offset="0" stop-color="#ffffff"/>
+<stop offset="0.5" stop-color="#fff3d6"/>
+<stop offset="1" stop-color="#f6dcaa"/>
+</radialGradient>
+</defs>
+<rect x="9" y="16" width="114" height="108" rx="30" fill="#3a1e08" fill-opacity="0.22"/>
+<rect x="7" y="12" width="116" height="108" rx="30" fill="#d99a5c" stroke="#8a5220" stroke-width="5"/>
+<rect x="7" y="6" width="116" height="108" rx="30" fill="url(#t)" stroke="#8a5220" stroke-width="5"/>
+<path d="M18 48 Q18 17 49 17 L88 17" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-opacity="0.85"/>
+</svg>
+'''
+
+
+def gate_card():
+    """The gate's card: cream, in a warm wooden frame like the game's dialogs, plain so
+    the sum stands out."""
+    return '''<svg xmlns="http://www.w3.org/2000/svg" width="620" height="420" viewBox="0 0 620 420">
+<defs>
+<linearGradient id="frame" x1="0" y1="6" x2="0" y2="404" gradientUnits="userSpaceOnUse">
+<stop offset="0" stop-color="#f0b878"/>
+<stop offset="1" stop-color="#c9844a"/>
+</linearGradient>
+<radialGradient id="inside" cx="200" cy="90" r="520" gradientUnits="userSpaceOnUse">
+<stop offset="0" stop-color="#fffdf6"/>
+<stop offset="0.6" stop-color="#fff4dc"/>
+<stop offset="1" stop-color="#fbe6bc"/>
+</radialGradient>
+</defs>
+<rect x="10" y="18" width="600" height="396" rx="44" fill="#3a1e08" fill-opacity="0.25"/>
+<rect x="6" y="6" width="608" height="398" rx="44" fill="url(#frame)" stroke="#8a5220" stroke-width="6"/>
+<rect x="26" y="26" width="568" height="358" rx="30" fill="url(#inside)" stroke="#b9753b" stroke-width="4"/>
+<path d="M20 110 Q20 20 110 20 L330 20" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-opacity="0.55"/>
+<path d="M44 120 Q44 44 118 44" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" stroke-opacity="0.8"/>
+</svg>
+'''
+
+
+def dim_layer():
+    """The game darkened under a card."""
+    w, h = BACKGROUND
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f'<g opacity="0.5"><rect x="0" y="0" width="{w}" height="{h}" fill="#1a1030"/></g>\n</svg>\n')
+
+
+def ad_placeholder():
+    """Plainly not part of the game: a grey card with a dashed frame and the letters AD."""
+    return '''<svg xmlns="http://www.w3.org/2000/svg" width="600" height="400" viewBox="0 0 600 400">
+<rect x="6" y="14" width="588" height="380" rx="26" fill="#000000" fill-opacity="0.25"/>
+<rect x="6" y="6" width="588" height="380" rx="26" fill="#eceff1" stroke="#455a64" stroke-width="6"/>
+<rect x="30" y="30" width="540" height="332" rx="14" fill="none" stroke="#90a4ae" stroke-width="4" stroke-dasharray="18 12"/>
+<g transform="translate(176 70)" fill="none" stroke="#455a64" stroke-width="30" stroke-linecap="round" stroke-linejoin="round">
+<path d="M10 170 L70 10 L130 170 M34 112 L106 112"/>
+<path d="M170 10 L170 170 L205 170 C285 170 285 10 205 10 Z"/>
+</g>
+</svg>
+'''
+
+
+def art():
+    pictures = {f"digit_{d}": mark(shape, RED) for d, shape in DIGITS.items()}
+    pictures.update({f"sign_{name}": mark(shape, GREEN) for name, shape in SIGNS.items()})
+    pictures["gate_answer"] = answer_tile()
+    pictures["gate_card"] = gate_card()
+    pictures["card_dim"] = dim_layer()
+    pictures["ad_placeholder"] = ad_placeholder()
+    return pictures
+
+
+# ---------------------------------------------------------------- scenes
+def image(sprite, w, h=None, **more):
+    return dict({"sprite": sprite, "size": [w, h if h is not None else w]}, **more)
+
+
+def number(name, x, y, height):
+    """A number of digit pictures (see src/flow/DigitNumber.hpp): the tens and the ones,
+    each the ten digits, side by side."""
+    w = height * DIGIT_BOX[0] / DIGIT_BOX[1]
+    pitch = round(w * 0.78)
+
+    def place(which, dx):
+        return {"name": f"{name}{which}", "position": [dx, 0],
+                "children": [{"name": f"{name}{which}{d}", "active": d == 0,
+                              "image": image(f"digit_{d}", round(w), height, touchable=False)} for d in range(10)]}
+
+    return {"name": name, "position": [x, y], "children": [place("tens", -pitch / 2), place("ones", pitch / 2)]}
+
+
+def dim(name):
+    """The game darkened under the card; it takes the presses that miss the card's buttons."""
+    return {"name": name, "position": [480, 320], "image": image("card_dim", *BACKGROUND)}
+
+
+CARD = (480, 320, 620, 420)
+ANSWERS_Y = 410
+ANSWER = 124
+PITCH = 134
+# A double tap on a link lands its second tap on the card: the answers take none then.
+GUARD = 0.5
+
+
+def close_button(name, run, active=True):
+    x, y, w, h = CARD
+    o = {"name": name, "position": [x + w / 2 - 26, y - h / 2 + 26], "image": image("button_close", 84),
+         "collider": {"circle": 42}, "button": {"run": run}, "tap": {"sound": "click"}}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def gate_scene():
+    x, y, w, h = CARD
+    sum_y = 262
+
+    def answer(name, slot, run):
+        return {"name": name, "position": [x + (slot - 1.5) * PITCH, ANSWERS_Y],
+                "image": image("gate_answer", ANSWER), "collider": {"box": [ANSWER, ANSWER]},
+                "button": {"run": f"parentalgate.{run}", "guard": GUARD}, "tap": {"sound": "click"},
+                "children": [number(f"{name}number", 0, -3, 62)]}
+
+    def sign(name, sx):
+        return {"name": name, "position": [sx, sum_y], "image": image(f"sign_{name}", 60, 90, touchable=False)}
+
+    return {
+        "about": ABOUT,
+        "camera": {"background": "#000000"},
+        "objects": [
+            dim("gatedim"),
+            {"name": "gatecard", "position": [x, y], "image": image("gate_card", w, h)},
+            # The padlock on the card's top edge: this card is shut to children.
+            {"name": "gatelock", "position": [x, y - h / 2 + 14], "image": image("lock", 64, 71)},
+            number("first", 311, sum_y, 96),
+            sign("plus", 423),
+            number("second", 499, sum_y, 96),
+            sign("equals", 579),
+            sign("query", 659),
+            answer("answer", 0, "rightanswer"),
+            answer("wrong1", 1, "wronganswer"),
+            answer("wrong2", 2, "wronganswer"),
+            answer("wrong3", 3, "wronganswer"),
+            close_button("gateclose", "parentalgate.close"),
+            {"name": "gate", "controllers": [{"class": "parentalgate", "fields": {
+                "first": "first", "second": "second", "answer": "answer",
+                "wrong1": "wrong1", "wrong2": "wrong2", "wrong3": "wrong3"}}]},
+        ]}
+
+
+def ad_scene():
+    x, y = CARD[:2]
+    return {
+        "about": ABOUT,
+        "camera": {"background": "#000000"},
+        "objects": [
+            dim("addim"),
+            {"name": "adplaceholder", "position": [x, y], "image": image("ad_placeholder", 600, 400)},
+            {"name": "adtimerframe", "position": [x, y + 145], "image": image("progress_frame", 324, 42)},
+            {"name": "adtimer", "position": [x, y + 145], "image": image("progress_fill", 300, 26, fill=0)},
+            {"name": "adclose", "active": False, "position": [x + 300 - 20, y - 200 + 20],
+             "image": image("button_close", 84), "collider": {"circle": 42},
+             "button": {"run": "adcard.close"}, "tap": {"sound": "click"}},
+            {"name": "ad", "controllers": [{"class": "adcard", "fields": {"closebutton": "adclose",
+                                                                          "timer": "adtimer"}}]},
+        ]}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "assets"),
+                        help="write DIR/scenes/ and DIR/art/ (assets/)")
+    out = parser.parse_args().out
+    for folder in ("scenes", "art"):
+        os.makedirs(os.path.join(out, folder), exist_ok=True)
+    for name, scene in (("parental gate", gate_scene()), ("ad card", ad_scene())):
+        with open(os.path.join(out, "scenes", name + ".json"), "w") as f:
+            json.dump(scene, f, indent=1)
+            f.write("\n")
+    for name, svg in art().items():
+        with open(os.path.join(out, "art", name + ".svg"), "w") as f:
+            f.write(svg)
+
+
+if __name__ == "__main__":
+    main()
