@@ -313,9 +313,16 @@ async function playRun(o, server, run) {
     }
     await page.waitForFunction(() => window.burgerFirstFrame !== undefined, null, { timeout: 60000 });
     if (await shown()) throw new Error(`${name}: the loading picture stays over the game`);
+    // Touch stays touch: the browser makes no mouse events of it, which the game would take twice.
+    await page.evaluate(() => {
+      window.burgerMouseEvents = 0;
+      for (const type of ['mousedown', 'mouseup', 'click']) window.addEventListener(type, () => ++window.burgerMouseEvents, true);
+    });
     const player = new PagePlayer(page, cdp, trace, shots, reference, path.relative(repository, script));
     await player.run(fs.readFileSync(script, 'utf8').split('\n'));
     if (errors.length) throw new Error(`${name}: the page failed: ${errors.join('; ')}`);
+    const mice = await page.evaluate(() => window.burgerMouseEvents);
+    if (mice) throw new Error(`${name}: the touches came to the page as ${mice} mouse events too`);
 
     const blank = await browser.context.newPage();
     let worst = true;
