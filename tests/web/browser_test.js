@@ -303,6 +303,8 @@ async function playRun(o, server, run) {
     const page = browser.context.pages()[0] || (await browser.context.newPage());
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
+    // The game's standard error: a picture, a sound or a scene it could not make.
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     const trace = new Trace(page);
     const cdp = await browser.context.newCDPSession(page);
     await page.goto(`http://127.0.0.1:${server.address().port}/?trace`, { waitUntil: 'domcontentloaded' });
