@@ -57,7 +57,8 @@ std::vector<ContactTracker::Pair> ContactTracker::beginContacts(const std::vecto
 
     now_.clear();
     nowPairs_.clear();
-    for (std::size_t n = 0; n < entries.size(); ++n) {
+    overflowed_ = false;
+    for (std::size_t n = 0; n < entries.size() && !overflowed_; ++n) {
         const std::size_t i = entries[n].index;
         const float right = bounds[i].centre.x + std::fabs(bounds[i].half.x);
         for (std::size_t m = n + 1; m < entries.size() && entries[m].band == entries[n].band; ++m) {
@@ -68,6 +69,11 @@ std::vector<ContactTracker::Pair> ContactTracker::beginContacts(const std::vecto
             // Boxes that share several bands meet in each; a pair counts in the band of
             // the greater of their low y edges, which both reach when they overlap.
             if (band(std::max(lowY(i), lowY(j))) == entries[n].band && Collider::overlap(bounds[i], bounds[j])) {
+                if (now_.size() == maxTouching) {
+                    overflowed_ = true;
+                    ++overflows_;
+                    break;
+                }
                 now_.push_back(key(*colliders[i], *colliders[j]));
                 const bool firstIsEarlier = colliders[i]->object().order() < colliders[j]->object().order();
                 nowPairs_.push_back(firstIsEarlier ? Pair{colliders[i], colliders[j]} : Pair{colliders[j], colliders[i]});

@@ -58,7 +58,14 @@ void Engine::runContacts() {
             colliders_.push_back(object->collider());
         }
     }
-    for (const auto& [a, b] : scene_->contacts().beginContacts(colliders_)) {
+    ContactTracker& contacts = scene_->contacts();
+    const std::vector<ContactTracker::Pair> began = contacts.beginContacts(colliders_);
+    if (contacts.overflowed() && contacts.overflows() == 1) {
+        services_.device.log("scene '" + scene_->name() + "': more than " +
+                             std::to_string(ContactTracker::maxTouching) +
+                             " pairs of colliders touch at once; the contacts of the rest are left out");
+    }
+    for (const auto& [a, b] : began) {
         for (const auto& [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
             for (const auto& controller : self->object().controllers()) {
                 if (controller->enabled()) {

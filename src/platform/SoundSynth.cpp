@@ -24,6 +24,10 @@ Voice::Wave waveNamed(const std::string& name, const std::string& where) {
 // count: today's sounds end by 3.5 s and have at most 39 voices.
 constexpr float maxSeconds = 10;     // a voice's start plus its length
 constexpr std::size_t maxVoices = 64;
+// The voices' lengths added up, which is what making the sound costs: today's reach 8 s.
+// At the bounds above 640 s of voices would take over a second to make, the game standing
+// still at the sound's first play; 60 s take a tenth of one.
+constexpr float maxVoiceSeconds = 60;
 constexpr Bounds seconds{0, maxSeconds};
 constexpr Bounds pitch{0, soundSampleRate / 2.0f}; // Hz, up to what the sample rate can carry
 constexpr Bounds fraction{0, 1};
@@ -82,6 +86,12 @@ SoundRecipe parseSoundRecipe(const std::string& text, const std::string& where) 
             throw GameError(at + ": 'length', 'from' and 'to' must be above 0");
         }
         recipe.voices.push_back(v);
+    }
+    float voiceSeconds = 0;
+    for (const Voice& v : recipe.voices) voiceSeconds += v.length;
+    if (voiceSeconds > maxVoiceSeconds) {
+        throw GameError(where + ": field 'voices': the voices last more than " +
+                        std::to_string(static_cast<int>(maxVoiceSeconds)) + " seconds in all (their lengths added up)");
     }
     return recipe;
 }

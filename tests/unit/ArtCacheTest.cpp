@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +27,8 @@ const std::string redSvg = R"(<svg viewBox="0 0 4 2"><rect width="4" height="2" 
 const std::string blueSvg = R"(<svg viewBox="0 0 4 2"><rect width="4" height="2" fill="#00f"/></svg>)";
 
 fs::path freshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("burger-art-cache-test-" + name);
+    // The process id keeps two test runs at once (the plain and the sanitized build) apart.
+    const fs::path folder = fs::temp_directory_path() / ("burger-art-cache-test-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

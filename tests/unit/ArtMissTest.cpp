@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,7 +20,7 @@ namespace fs = std::filesystem;
 class ArtMiss : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / (std::string("burger-art-miss-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("burger-art-miss-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "art");
         write("empty", "");
         write("broken", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10");

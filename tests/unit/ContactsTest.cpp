@@ -183,6 +183,32 @@ TEST(Contacts, EveryEnabledControllerOfEachSideHearsOfTheOther) {
         << "both of a's controllers, and only b's enabled one";
 }
 
+// Colliders piled on one spot touch pair by pair, n * (n - 1) / 2 of them: the tracker keeps
+// a bounded number, says it once in the log, and takes the rest in when the pile thins.
+TEST(Contacts, APileOfCollidersKeepsToTheBoundOfPairsTouchingAtOnce) {
+    constexpr std::size_t pile = 150; // 11175 pairs
+    std::string objects;
+    for (std::size_t i = 0; i < pile; ++i) {
+        objects += std::string(i ? ", " : "") + R"({"name": "c)" + std::to_string(i) +
+                   R"(", "position": [100, 100], "collider": {"box": [10, 10]}, "controllers": [{"class": "probe"}]})";
+    }
+    TestWorld w;
+    w.scene("s", R"({"objects": [)" + objects + "]}");
+    w.start("s");
+    const std::string said = "scene 's': more than 10000 pairs of colliders touch at once; the contacts of the rest "
+                             "are left out";
+
+    w.frames(3);
+    EXPECT_EQ(takeEvents("contact").size(), 2 * ContactTracker::maxTouching) << "each pair heard on both sides";
+    EXPECT_EQ(w.engine->scene().contacts().touching(), ContactTracker::maxTouching);
+    EXPECT_EQ(std::count(w.recorder.logLines().begin(), w.recorder.logLines().end(), said), 1) << "said once";
+
+    for (std::size_t i = 0; i < 30; ++i) w.object("c" + std::to_string(i)).setActive(false);
+    w.frames(1);
+    EXPECT_FALSE(w.engine->scene().contacts().overflowed());
+    EXPECT_EQ(w.engine->scene().contacts().touching(), std::size_t{120 * 119 / 2}) << "every pair of the rest";
+}
+
 } // namespace
 
 } // namespace burger::test

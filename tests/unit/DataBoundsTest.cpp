@@ -1,9 +1,15 @@
 #include "TestWorld.hpp"
 
 #include "flow/StoreLinks.hpp"
+#include "platform/SceneCheck.hpp"
 #include "platform/SoundSynth.hpp"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace burger::test {
 
@@ -11,7 +17,8 @@ namespace {
 
 // Every number and size a data file gives is bounded where it is read: each row is data
 // that once crashed the game, hung it or took gigabytes, and must now be one clear error.
-enum class Reader { Scene, Sound, Links };
+// A scene is read as the game opens it, or as `burger --check` does (a file of a folder).
+enum class Reader { Scene, SceneCheck, Sound, Links };
 
 struct BadData {
     const char* name;
@@ -52,9 +59,9 @@ std::string linksWithPanelEntry(const std::string& entry) {
            R"(], "screen": [)" + screen + "]}";
 }
 
-std::string voices(std::size_t count) {
+std::string voices(std::size_t count, const std::string& length = "0.1") {
     std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += std::string(i ? ", " : "") + R"({"length": 0.1})";
+    for (std::size_t i = 0; i < count; ++i) out += std::string(i ? ", " : "") + R"({"length": )" + length + "}";
     return R"({"voices": [)" + out + "]}";
 }
 
@@ -70,6 +77,21 @@ TEST_P(DataBounds, AreCheckedWhereTheyAreRead) {
             w.scene("bad", c.json);
             file = "memory/bad.json: ";
             w.start("bad");
+            break;
+        }
+        case Reader::SceneCheck: {
+            TestWorld w;
+            const auto folder =
+                std::filesystem::temp_directory_path() / ("burger-bounds-check-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder / "bad.json") << c.json;
+            file = (folder / "bad.json").string() + ": ";
+            w.assets.addSceneFolder(folder.string());
+            const SceneCheckReport report = checkScenes(w.assets, w.registry, {folder.string()});
+            std::filesystem::remove_all(folder);
+            for (const std::string& error : report.errors) {
+                if (error.starts_with(file)) throw GameError(error);
+            }
             break;
         }
         case Reader::Sound:
@@ -102,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                 sceneOf(R"({"name": "a", "animator": {"clips": [{"name": "c", "opacity": [[0, 1e39]]}]}})"),
                 {"object 'a'", "clip 'c'", "field 'opacity'", "to 1e+06"}},
         BadData{"ChildrenNestedTooDeep", Reader::Scene, nested(4900), {"object 'n64'", "deeper than 64"}},
+        BadData{"ChildrenNestedTooDeepInTheCheck", Reader::SceneCheck, nested(4900),
+                {"object 'n64'", "deeper than 64"}},
+        BadData{"TooManyObjectsInTheCheck", Reader::SceneCheck, sceneOf(repeated(100000, "")),
+                {"object 'o10000'", "more than 10000 objects"}},
         BadData{"HugeImage", Reader::Scene,
                 sceneOf(R"({"name": "a", "image": {"sprite": "loading_sparkle", "size": 30000}})"),
                 {"object 'a'", "image", "field 'size'", "from 0 to 2048", "30000"}},
@@ -128,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadData{"SoundStartingBeforeItself", Reader::Sound, R"({"voices": [{"start": -1}]})",
                 {"voice 1", "field 'start'"}},
         BadData{"SoundOfTooManyVoices", Reader::Sound, voices(65), {"field 'voices'", "more than 64 voices"}},
+        BadData{"SoundTooLongToMake", Reader::Sound, voices(64, "10"),
+                {"field 'voices'", "more than 60 seconds in all"}},
         BadData{"LinksNumberBeyondADouble", Reader::Links, linksWithPanelEntry("1e400"), {"malformed JSON", "1e400"}},
         BadData{"LinksEntryThatWouldWrapIntoRange", Reader::Links, linksWithPanelEntry("4294967297"),
                 {"field 'panel'", "from 1 to 35", "4294967297"}}),

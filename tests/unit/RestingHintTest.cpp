@@ -118,7 +118,8 @@ TEST(RestingItems, PulseOnlyWhatAPressCouldPickUpNow) {
     };
     const std::vector<Case> cases{
         {"resting in view", "restplain", nothing, true},
-        {"its controller disabled", "restplain", [](TestWorld& t) { t.controllerOf("a").setEnabled(false); }, false},
+        {"its controller disabled", "restplain",
+         [](TestWorld& t) { t.controllerOf<Controller>("a").setEnabled(false); }, false},
         {"hidden", "restplain", [](TestWorld& t) { t.object("a").setActive(false); }, false},
         {"its shelf hidden", "restplain", [](TestWorld& t) { t.object("shelf").setActive(false); }, false},
         {"its own image off", "restplain", [](TestWorld& t) { t.object("a").image()->setEnabled(false); }, false},

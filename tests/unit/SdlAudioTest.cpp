@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +30,7 @@ class AudioFailures : public ::testing::Test {
 protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               (std::string("burger-audio-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("burger-audio-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "sounds");
         std::ofstream(root / "sounds" / "broken.json") << "{\"voices\": []}";
         std::ofstream(root / "sounds" / "good.json")
