@@ -1,5 +1,7 @@
 #include "backend/DecimalText.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <string>
