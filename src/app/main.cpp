@@ -1,4 +1,5 @@
 #include "app/GameControllers.hpp"
+#include "backend/DecimalText.hpp"
 #include "backend/headless/HeadlessApp.hpp"
 #include "backend/sdl/ArtCheck.hpp"
 #include "backend/sdl/SdlApp.hpp"
@@ -106,8 +107,14 @@ constexpr int maxSide = 8192;
 template <class Number>
 bool readAll(const std::string& text, Number& n) {
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, n);
-    return !text.empty() && error == std::errc() && stop == end;
+    std::from_chars_result read{};
+    if constexpr (std::is_floating_point_v<Number>) {
+        const burger::DecimalRead decimal = burger::readDecimal(text, n);
+        read = {decimal.stop, decimal.error};
+    } else {
+        read = std::from_chars(text.data(), end, n);
+    }
+    return !text.empty() && read.ec == std::errc() && read.ptr == end;
 }
 
 std::pair<int, int> size(const std::string& text) {
@@ -223,8 +230,9 @@ int renderSound(const std::string& assetsDir, const std::string& sound, bool mus
 } // namespace
 
 int main(int argc, char** argv) try {
-    const Arguments args = parse(argc, argv);
-    burger::ControllerRegistry registry;
+    // Kept past main's return: in a browser the page goes on playing the game after it.
+    static const Arguments args = parse(argc, argv);
+    static burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
     if (!args.sound.empty()) {
         return renderSound(args.play.launch.assets, args.sound, args.music, args.soundFile);

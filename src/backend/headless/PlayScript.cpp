@@ -1,5 +1,7 @@
 #include "backend/headless/PlayScript.hpp"
 
+#include "backend/DecimalText.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -97,7 +99,7 @@ void check(const std::string& file, const PlayScript::Line& line) {
 std::optional<double> scriptNumber(const std::string& word) {
     double v = 0;
     const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, v);
+    const auto [stop, error] = readDecimal(word, v);
     if (word.empty() || error != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
     return v;
 }

@@ -14,12 +14,20 @@
 #include "platform/Engine.hpp"
 #include "platform/FixedStep.hpp"
 #include "platform/GameError.hpp"
-#include "platform/Scene.hpp"
 #include "platform/SceneDrawer.hpp"
+#include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/UserSettings.hpp"
 
 #include <SDL.h>
+
+#ifdef __EMSCRIPTEN__
+#include "backend/web/WebAdNetwork.hpp"
+#include "backend/web/WebDevice.hpp"
+#include "backend/web/WebQueries.hpp"
+
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -77,9 +85,12 @@ public:
                 return 2;
             }
         }
+#ifndef __EMSCRIPTEN__
+        // A page's files vanish with it: there, the renderer's textures are all it keeps.
         if (const std::string folder = ArtCache::userFolder(); !folder.empty()) {
             cache_ = std::make_unique<ArtCache>(folder);
         }
+#endif
         tasks_ = makeTaskRunner();
         // Rasterising the first scene's art is most of the wait for its first frame: it
         // starts now, on other threads, and overlaps opening the window.
@@ -87,7 +98,11 @@ public:
         if (!open()) {
             return 1;
         }
+#ifdef __EMSCRIPTEN__
+        device_ = std::make_unique<WebDevice>(window_);
+#else
         device_ = std::make_unique<SdlDevice>(window_);
+#endif
         if (options_.launch.platform) {
             device_->setPlatform(*options_.launch.platform);
         }
@@ -120,10 +135,10 @@ public:
         };
         engine_->onSceneAhead = [this](const SceneDef& ahead) { screen_->prepare(ahead, engine_->camera()); };
         engine_->start(options_.launch.scene);
+#ifdef __EMSCRIPTEN__
+        WebQueries::answerFrom(*engine_);
+#endif
         loop();
-        if (trace_.is_open()) {
-            writeTraceEnd(trace_, *engine_);
-        }
         return 0;
     }
 
@@ -137,6 +152,9 @@ private:
     // The first scene's sprites at the size they have in a window of the size asked for.
     // Should the window come out another size, they go unused and are drawn as usual.
     std::unique_ptr<PreparedArt> prepareFirstScene() {
+#ifdef __EMSCRIPTEN__
+        return nullptr; // a page has no threads to draw on: its first frame draws its art
+#endif
         if (options_.fullscreen) {
             return nullptr; // the size is not known before the window opens
         }
@@ -271,42 +289,73 @@ private:
     }
 
     void loop() {
-        const Uint64 frequency = SDL_GetPerformanceFrequency();
-        const double ticksPerSecond = static_cast<double>(frequency);
-        const bool capped = !presentWaitsForVsync();
+        frequency_ = SDL_GetPerformanceFrequency();
+        capped_ = !presentWaitsForVsync();
         // Whole steps of 1/60 s, as the headless runner plays, whatever the screen's rate.
-        FixedStep steps(frequency);
-        bool done = false;
-        while (!done && !device_->quitRequested()) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                handle(e);
-            }
-            steps.setFrozen(lifecycle_.paused());
-            if (lifecycle_.paused()) {
-                // In the background: no drawing, and game time stands still.
-                SDL_WaitEventTimeout(nullptr, 100);
-                continue;
-            }
-            const Uint64 begin = SDL_GetPerformanceCounter();
-            int ow = 0, oh = 0;
-            SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
-            engine_->camera().setViewport(ow, oh);
-            for (int n = steps.advance(begin); n > 0 && !done && !device_->quitRequested(); --n) {
-                engine_->frame(steps.stepSeconds());
-                done = options_.frames > 0 && engine_->frameNumber() >= options_.frames;
-            }
-            // Drawn even when no step ran: a screen faster than the steps still shows every frame.
-            screen_->show(*engine_);
-            audio_->update();
-
-            if (capped && !done) {
-                // Where vsync does not pace the frames, at most 60 a second.
-                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / ticksPerSecond;
-                if (spent < 1.0 / 60.0) {
-                    SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+        steps_.emplace(frequency_);
+#ifdef __EMSCRIPTEN__
+        // The page calls each frame at the screen's rate, and main returns meanwhile.
+        capped_ = false;
+        emscripten_set_main_loop_arg(
+            [](void* self) {
+                Window& window = *static_cast<Window*>(self);
+                if (!window.tick()) {
+                    emscripten_cancel_main_loop();
+                    window.finish();
                 }
+                window.trace_.flush();
+            },
+            this, 0, 0);
+#else
+        while (tick()) {
+        }
+        finish();
+#endif
+    }
+
+    // One presented frame and the game steps due by then; false once the game is over.
+    bool tick() {
+        if (done_ || device_->quitRequested()) {
+            return false;
+        }
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            handle(e);
+        }
+        steps_->setFrozen(lifecycle_.paused());
+        if (lifecycle_.paused()) {
+#ifndef __EMSCRIPTEN__
+            // In the background: no drawing, and game time stands still.
+            SDL_WaitEventTimeout(nullptr, 100);
+#endif
+            return true;
+        }
+        const Uint64 begin = SDL_GetPerformanceCounter();
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+        engine_->camera().setViewport(ow, oh);
+        for (int n = steps_->advance(begin); n > 0 && !done_ && !device_->quitRequested(); --n) {
+            engine_->frame(steps_->stepSeconds());
+            done_ = options_.frames > 0 && engine_->frameNumber() >= options_.frames;
+        }
+        // Drawn even when no step ran: a screen faster than the steps still shows every frame.
+        screen_->show(*engine_);
+        audio_->update();
+
+        if (capped_ && !done_) {
+            // Where vsync does not pace the frames, at most 60 a second.
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency_);
+            if (spent < 1.0 / 60.0) {
+                SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
             }
+        }
+        return true;
+    }
+
+    void finish() {
+        if (trace_.is_open()) {
+            writeTraceEnd(trace_, *engine_);
         }
     }
 
@@ -318,7 +367,11 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlAudio> audio_;
+#ifdef __EMSCRIPTEN__
+    WebAdNetwork adNetwork_;
+#else
     ReportingAdNetwork adNetwork_;
+#endif
     std::unique_ptr<ChildAdService> ads_;
     std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<TaskRunner> tasks_; // after the cache, which its tasks write to
@@ -329,13 +382,23 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
     WindowLifecycle lifecycle_;
+    Uint64 frequency_ = 1;
+    bool capped_ = false;
+    bool done_ = false;
+    std::optional<FixedStep> steps_;
 };
 
 } // namespace
 
 int runWindow(const WindowOptions& options, const ControllerRegistry& registry) {
+#ifdef __EMSCRIPTEN__
+    // The page goes on calling frames after main returns: the window stays for good.
+    static Window* window = new Window(options, registry);
+    return window->run();
+#else
     Window window(options, registry);
     return window.run();
+#endif
 }
 
 } // namespace burger

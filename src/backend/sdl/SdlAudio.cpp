@@ -193,12 +193,21 @@ void SdlAudio::update() {
         // a frame after the first, so the first frame does not wait for it either.
         making_ = music_;
         const std::string path = assets_.musicPath(music_);
-        made_ = std::async(std::launch::async, [text = assets_.read(path), path, name = music_, this] {
+#ifdef __EMSCRIPTEN__
+        // A page has no threads: the loop is made in this frame, by the wait below.
+        constexpr auto where = std::launch::deferred;
+#else
+        constexpr auto where = std::launch::async;
+#endif
+        made_ = std::async(where, [text = assets_.read(path), path, name = music_, this] {
             if (!text) {
                 throw GameError("music '" + name + "': cannot read " + path);
             }
             return synthesizeLoop(parseMusicRecipe(*text, path), &quitting_);
         });
+#ifdef __EMSCRIPTEN__
+        made_.wait();
+#endif
     }
     if (state_ != State::Open && loops_.contains(music_)) {
         open(); // a loop waiting for a device is a sound waiting to be heard

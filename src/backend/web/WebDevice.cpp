@@ -1,0 +1,20 @@
+#include "backend/web/WebDevice.hpp"
+
+#include <emscripten.h>
+
+namespace {
+// A tab of its own, so the game stays where it is; the store page gets no hold on it.
+EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+} // namespace
+
+namespace burger {
+
+void WebDevice::quit() { emscripten_log(EM_LOG_CONSOLE, "quit asked for: a page plays on"); }
+
+void WebDevice::openUrl(const std::string& url) { openInNewTab(url.c_str()); }
+
+void WebDevice::setResolution(int /*width*/, int /*height*/, bool /*fullscreen*/) {}
+
+void WebDevice::log(const std::string& line) { emscripten_log(EM_LOG_CONSOLE, "log: %s", line.c_str()); }
+
+} // namespace burger

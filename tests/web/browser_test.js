@@ -1,0 +1,361 @@
+// Plays the game's page (build-web/) in headless Chromium through touch events only, as a
+// child on a phone would, and checks it against the native headless runner.
+//
+// A play script here is read by both: the native runner plays it and takes its
+// screenshots; this test plays its commands in the page (frames, wait, tap, drag, expect
+// scene, screenshot) with real touches, waits on the game's own clock, follows the scene
+// from the trace the page writes with ?trace, and compares each screenshot with the
+// native one (close, not equal: the browser draws through WebGL and its frames fall
+// where the screen's do). Lines "# web: ..." are for the browser alone: the native
+// runner takes them for comments.
+//
+//   # web: fingers A B     two fingers drag A and B at once, each its own pointer; both
+//                          follow their finger and go home when let go
+//   # web: store SEL       a tap on SEL, and the grown-ups' right answer, opens a store
+//                          page in a new tab; the game stays
+//   # web: sound           the first tap has unlocked the page's sound
+//   # web: back            the browser's back key (a phone's back gesture) leaves the game as it is
+//   # web: portrait        held upright, the page shows how to turn the phone, and stops when turned back
+//
+// Usage: node browser_test.js --page DIR --burger EXE --out DIR [--chromium EXE] SCRIPT:WxH[@DPR] ...
+'use strict';
+
+const { execFile } = require('child_process');
+const { promisify } = require('util');
+const fs = require('fs');
+const path = require('path');
+const { launch, systemChromium } = require('./chromium');
+const { serve } = require('./serve');
+
+const repository = path.resolve(__dirname, '..', '..');
+
+function options(argv) {
+  const o = { runs: [] };
+  for (let i = 0; i < argv.length; ++i) {
+    const a = argv[i];
+    if (['--page', '--burger', '--out', '--chromium'].includes(a)) o[a.slice(2)] = argv[++i];
+    else o.runs.push(a);
+  }
+  if (!o.page || !o.burger || !o.out || o.runs.length === 0) {
+    throw new Error('usage: node browser_test.js --page DIR --burger EXE --out DIR [--chromium EXE] SCRIPT:WxH[@DPR] ...');
+  }
+  o.chromium = o.chromium || systemChromium();
+  return o;
+}
+
+// Splits a play-script line into words, a quoted "scene 2" being one.
+function words(line) {
+  return (line.match(/"[^"]*"|\S+/g) || []).map((w) => w.replace(/^"|"$/g, ''));
+}
+
+class PagePlayer {
+  constructor(page, cdp, trace, shots, reference, scriptName) {
+    Object.assign(this, { page, cdp, trace, shots, reference, scriptName });
+    this.comparisons = [];
+  }
+
+  fail(where, text) { throw new Error(`${this.scriptName}:${where}: ${text}`); }
+
+  game(fn, ...args) { return this.page.evaluate(`Module.${fn}(${args.map((a) => JSON.stringify(a)).join(',')})`); }
+
+  // Waits on the game's own clock, checked at each of the page's frames.
+  async until(query, target) {
+    await this.page.evaluate(([q, t]) => new Promise((resolve) => {
+      const check = () => (Module[q]() >= t ? resolve() : requestAnimationFrame(check));
+      check();
+    }), [query, target]);
+  }
+
+  async frames(n) { await this.until('_burger_frame', (await this.game('_burger_frame')) + n); }
+
+  async seconds(s) { await this.until('_burger_time', (await this.game('_burger_time')) + s - 1e-9); }
+
+  // Where the object stands, in the page's CSS pixels, and whether it is in view.
+  async locate(name, where) {
+    const answer = await this.page.evaluate((n) => {
+      const found = Module.ccall('burger_locate', 'string', ['string'], [n]);
+      if (!found) return null;
+      const [x, y, shown] = found.split(' ').map(Number);
+      const canvas = document.getElementById('canvas');
+      const r = canvas.getBoundingClientRect();
+      return { x: r.left + (x * r.width) / canvas.width, y: r.top + (y * r.height) / canvas.height, shown: shown === 1 };
+    }, name);
+    if (!answer) this.fail(where, `no object named '${name}' in the scene`);
+    return answer;
+  }
+
+  touch(type, points) {
+    return this.cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  }
+
+  async tap(sel, where) {
+    const p = await this.locate(sel, where);
+    await this.touch('touchStart', [{ ...p, id: 1 }]);
+    await this.frames(1);
+    await this.touch('touchEnd', []);
+    await this.frames(1);
+  }
+
+  async drag(from, to, seconds, where) {
+    const a = await this.locate(from, where);
+    const b = await this.locate(to, where);
+    // A finger's move every third game step: the same straight line as the native
+    // runner's one a step, in a third of the page's frames.
+    const steps = Math.max(1, Math.round(seconds * 20));
+    await this.touch('touchStart', [{ ...a, id: 1 }]);
+    await this.frames(1);
+    for (let i = 1; i <= steps; ++i) {
+      const u = i / steps;
+      await this.touch('touchMove', [{ x: a.x + (b.x - a.x) * u, y: a.y + (b.y - a.y) * u, id: 1 }]);
+      await this.frames(1);
+    }
+    await this.touch('touchEnd', []);
+    await this.frames(1);
+  }
+
+  async expectScene(name, where) {
+    try {
+      await this.trace.sceneReached(name, 30000);
+    } catch (e) {
+      this.fail(where, `expected scene '${name}', found '${this.trace.scene}'`);
+    }
+  }
+
+  // Two fingers at once: each drags its own item away from the items' target and lets go.
+  async fingers(first, second, where) {
+    const homes = [await this.locate(first, where), await this.locate(second, where)];
+    const away = homes.map((h, i) => ({ x: h.x + (i === 0 ? -1 : 1) * 40, y: h.y - 90, id: i + 1 }));
+    await this.touch('touchStart', homes.map((h, i) => ({ ...h, id: i + 1 })));
+    await this.frames(1);
+    const steps = 20;
+    for (let s = 1; s <= steps; ++s) {
+      const u = s / steps;
+      await this.touch('touchMove', homes.map((h, i) => ({ x: h.x + (away[i].x - h.x) * u, y: h.y + (away[i].y - h.y) * u, id: i + 1 })));
+      await this.frames(1);
+    }
+    for (const [i, name] of [first, second].entries()) {
+      const held = await this.locate(name, where);
+      const moved = { x: held.x - homes[i].x, y: held.y - homes[i].y };
+      const wanted = { x: away[i].x - homes[i].x, y: away[i].y - homes[i].y };
+      if (Math.hypot(moved.x - wanted.x, moved.y - wanted.y) > 8) {
+        this.fail(where, `'${name}' under finger ${i + 1} moved by (${moved.x.toFixed(1)}, ${moved.y.toFixed(1)}), its finger by (${wanted.x}, ${wanted.y})`);
+      }
+    }
+    await this.touch('touchEnd', []);
+    await this.seconds(1);
+    for (const [i, name] of [first, second].entries()) {
+      const back = await this.locate(name, where);
+      if (Math.hypot(back.x - homes[i].x, back.y - homes[i].y) > 2) this.fail(where, `'${name}' did not go home when let go`);
+    }
+  }
+
+  async store(sel, where) {
+    const scene = this.trace.scene;
+    const opened = this.page.context().waitForEvent('page', { timeout: 10000 });
+    await this.page.context().route(/^https:/, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: 'store' }));
+    await this.tap(sel, where);
+    // The gate's answers take no press in their first half second.
+    await this.seconds(0.6);
+    await this.tap('=parentalgate.rightanswer', where);
+    const tab = await opened;
+    // A new tab starts blank and then goes to its address.
+    await tab.waitForURL(/^https:\/\//, { timeout: 10000 }).catch(() => this.fail(where, `the store tab opened '${tab.url()}'`));
+    await tab.close();
+    await this.frames(2);
+    if (this.trace.scene !== scene || this.page.isClosed()) this.fail(where, `the game left '${scene}' for the store page`);
+  }
+
+  async sound(where) {
+    const state = await this.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    if (state !== 'running') this.fail(where, `the page's sound is '${state}' after the first tap`);
+  }
+
+  async back(where) {
+    const scene = this.trace.scene;
+    const address = this.page.url();
+    await this.page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    await this.frames(2);
+    if (this.page.url() !== address || this.trace.scene !== scene) this.fail(where, `the back key left the game for ${this.page.url()}`);
+  }
+
+  async portrait(where) {
+    const turn = () => this.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    const landscape = this.page.viewportSize();
+    await this.page.setViewportSize({ width: landscape.height, height: landscape.width });
+    await this.frames(2);
+    const upright = await turn();
+    await this.page.setViewportSize(landscape);
+    await this.frames(2);
+    const turned = await turn();
+    if (upright === 'none' || turned !== 'none') this.fail(where, `the turn-the-phone picture shows '${upright}' upright and '${turned}' turned back`);
+  }
+
+  async screenshot(name) {
+    const file = path.join(this.shots, `${name}.png`);
+    await this.page.locator('#canvas').screenshot({ path: file });
+    this.comparisons.push({ name, browser: file, native: path.join(this.reference, `${name}.png`) });
+  }
+
+  async run(lines) {
+    for (const [index, raw] of lines.entries()) {
+      const where = index + 1;
+      const web = /^#\s*web:\s*(.*)$/.exec(raw);
+      const line = web ? web[1] : raw.replace(/#.*$/, '').trim();
+      if (!line) continue;
+      const w = words(line);
+      const c = web ? 'web ' + w[0] : w[0];
+      if (c === 'frames') await this.frames(Number(w[1]));
+      else if (c === 'wait') await this.seconds(Number(w[1]));
+      else if (c === 'tap') await this.tap(w[1], where);
+      else if (c === 'drag') await this.drag(w[1], w[3], w[4] === 'in' ? Number(w[5]) : 0.5, where);
+      else if (c === 'expect' && w[1] === 'scene') await this.expectScene(w.slice(2).join(' '), where);
+      else if (c === 'screenshot') await this.screenshot(w[1]);
+      else if (c === 'web fingers') await this.fingers(w[1], w[2], where);
+      else if (c === 'web store') await this.store(w[1], where);
+      else if (c === 'web sound') await this.sound(where);
+      else if (c === 'web back') await this.back(where);
+      else if (c === 'web portrait') await this.portrait(where);
+      else this.fail(where, `the browser test does not play '${line}'`);
+    }
+  }
+}
+
+// The scene loads the page writes to its console with ?trace.
+class Trace {
+  constructor(page) {
+    this.scene = null;
+    this.lines = [];
+    this.waiters = [];
+    this.firstFrame = null;
+    page.on('console', (message) => {
+      const text = message.text();
+      this.lines.push(text);
+      if (!text.startsWith('{')) return;
+      let event;
+      try { event = JSON.parse(text); } catch (e) { return; }
+      if (event.event === 'scene') this.scene = event.scene;
+      if (event.event === 'first frame') this.firstFrame = event.ms;
+      this.waiters = this.waiters.filter((w) => !w());
+    });
+  }
+
+  sceneReached(name, timeout) {
+    if (this.scene === name) return Promise.resolve();
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error('timeout')), timeout);
+      this.waiters.push(() => { if (this.scene !== name) return false; clearTimeout(timer); resolve(); return true; });
+    });
+  }
+}
+
+// Mean difference per channel (0-255) and the share of pixels that differ by more than
+// 64 in some channel, worked out in the browser, which reads PNG.
+async function compare(page, a, b) {
+  const load = (f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64');
+  return page.evaluate(async ([x, y]) => {
+    const pixels = async (url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const c = document.createElement('canvas');
+      c.width = image.width; c.height = image.height;
+      const g = c.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height);
+    };
+    const p = await pixels(x);
+    const q = await pixels(y);
+    if (p.width !== q.width || p.height !== q.height) return { size: `${p.width}x${p.height} against ${q.width}x${q.height}` };
+    let sum = 0, far = 0;
+    for (let i = 0; i < p.data.length; i += 4) {
+      let most = 0;
+      for (let k = 0; k < 3; ++k) { const d = Math.abs(p.data[i + k] - q.data[i + k]); sum += d; most = Math.max(most, d); }
+      if (most > 64) ++far;
+    }
+    const n = p.width * p.height;
+    return { mean: sum / (3 * n), far: far / n };
+  }, [load(a), load(b)]);
+}
+
+// Close enough: the same picture, drawn by another renderer a frame or two apart.
+const limits = { mean: 6, far: 0.06 };
+
+async function playRun(o, server, run) {
+  const m = /^(.+):(\d+)x(\d+)(?:@(\d+(?:\.\d+)?))?$/.exec(run);
+  if (!m) throw new Error(`a run is SCRIPT:WxH[@DPR], found '${run}'`);
+  const [, script, width, height, dprText] = m;
+  const dpr = Number(dprText || 1);
+  const pixels = { w: Math.round(width * dpr), h: Math.round(height * dpr) };
+  const name = `${path.basename(script, '.play')}-${pixels.w}x${pixels.h}`;
+  const shots = path.join(o.out, name, 'browser');
+  const reference = path.join(o.out, name, 'native');
+  for (const d of [shots, reference]) { fs.rmSync(d, { recursive: true, force: true }); fs.mkdirSync(d, { recursive: true }); }
+
+  // The native runner's screenshots of the same moments, at the canvas's size in pixels.
+  await promisify(execFile)(o.burger, ['--headless', '--script', script, '--shots', reference, '--size', `${pixels.w}x${pixels.h}`],
+    { cwd: repository });
+
+  const started = Date.now();
+  const browser = await launch(o.chromium, { width: Number(width), height: Number(height) }, dpr);
+  try {
+    const page = browser.context.pages()[0] || (await browser.context.newPage());
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    // The game's standard error: a picture, a sound or a scene it could not make.
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    const trace = new Trace(page);
+    const cdp = await browser.context.newCDPSession(page);
+    await page.goto(`http://127.0.0.1:${server.address().port}/?trace`, { waitUntil: 'domcontentloaded' });
+    const shown = () => page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none');
+    // The loading picture stands until the game's first frame, and goes with it.
+    if (!(await page.evaluate(() => window.burgerFirstFrame !== undefined)) && !(await shown())) {
+      throw new Error(`${name}: no loading picture while the game loads`);
+    }
+    await page.waitForFunction(() => window.burgerFirstFrame !== undefined, null, { timeout: 60000 });
+    if (await shown()) throw new Error(`${name}: the loading picture stays over the game`);
+    // Touch stays touch: the browser makes no mouse events of it, which the game would take twice.
+    await page.evaluate(() => {
+      window.burgerMouseEvents = 0;
+      for (const type of ['mousedown', 'mouseup', 'click']) window.addEventListener(type, () => ++window.burgerMouseEvents, true);
+    });
+    const player = new PagePlayer(page, cdp, trace, shots, reference, path.relative(repository, script));
+    await player.run(fs.readFileSync(script, 'utf8').split('\n'));
+    if (errors.length) throw new Error(`${name}: the page failed: ${errors.join('; ')}`);
+    const mice = await page.evaluate(() => window.burgerMouseEvents);
+    if (mice) throw new Error(`${name}: the touches came to the page as ${mice} mouse events too`);
+
+    const blank = await browser.context.newPage();
+    let worst = true;
+    for (const c of player.comparisons) {
+      const d = await compare(blank, c.browser, c.native);
+      const close = d.mean !== undefined && d.mean <= limits.mean && d.far <= limits.far;
+      console.log(`  ${name} ${c.name}: ${d.size ? d.size : `mean difference ${d.mean.toFixed(2)}, ${(100 * d.far).toFixed(2)}% of pixels far off`} ${close ? 'close' : 'NOT CLOSE'}`);
+      worst = worst && close;
+    }
+    if (!worst) throw new Error(`${name}: a screenshot is not close to the native one (see ${path.join(o.out, name)})`);
+    console.log(`  ${name}: played in ${((Date.now() - started) / 1000).toFixed(1)} s, first frame at ${Math.round(trace.firstFrame)} ms`);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function main() {
+  const o = options(process.argv.slice(2));
+  o.burger = path.resolve(o.burger);
+  o.out = path.resolve(o.out);
+  const server = await serve(o.page);
+  try {
+    // Each run in a browser of its own, all at once.
+    const results = await Promise.allSettled(o.runs.map((run) => playRun(o, server, path.resolve(run.split(':')[0]) + run.slice(run.indexOf(':')))));
+    const failed = results.filter((r) => r.status === 'rejected').map((r) => r.reason.message);
+    if (failed.length) throw new Error(failed.join('\n'));
+  } finally {
+    server.close();
+  }
+}
+
+if (require.main === module) {
+  main().then(() => console.log('browser test: passed'), (e) => { console.error(`browser test: ${e.message}`); process.exit(1); });
+}
