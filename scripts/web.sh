@@ -37,6 +37,10 @@ export NODE_PATH=/usr/share/nodejs EMCC_SKIP_SANITY_CHECK=1
 
 candidate() { apt-cache policy "$1" | awk '/Candidate:/ {print $2}'; }
 sdl_version=$(candidate libsdl2-dev)
+if [ -z "$sdl_version" ] || [ "$sdl_version" = "(none)" ]; then
+  apt-get update -qq # a machine whose package lists were never read
+  sdl_version=$(candidate libsdl2-dev)
+fi
 image_version=$(candidate libsdl2-image-dev)
 emcc_version=$(dpkg-query -W -f='${Version}' emscripten)
 key="sdl2-${sdl_version}_image-${image_version}_emcc-${emcc_version}"

@@ -1,5 +1,6 @@
 # The game for a phone's browser, built by scripts/web.sh with emscripten against SDL2 and
-# SDL2_image built for the browser (BURGER_WEB_SDL holds their include/ and lib/). It makes the page, the script, the wasm and the packed assets in the build folder.
+# SDL2_image built for the browser (BURGER_WEB_SDL holds their include/ and lib/). It makes
+# the page, the script, the wasm and the packed assets in the build folder.
 set(BURGER_WEB_SDL "" CACHE PATH "SDL2 and SDL2_image built for the browser")
 if(NOT EXISTS "${BURGER_WEB_SDL}/lib/libSDL2.a")
   message(FATAL_ERROR "BURGER_WEB_SDL='${BURGER_WEB_SDL}' holds no SDL for the browser: build with scripts/web.sh")
