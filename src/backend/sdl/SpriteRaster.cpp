@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <mutex>
 #include <cstdio>
 #include <vector>
@@ -110,6 +111,44 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
     return surface;
 }
 
+// The root's viewBox as four numbers, or none.
+std::optional<std::vector<double>> viewBoxOf(const std::string& svg) {
+    const std::size_t root = svg.find("<svg");
+    const std::size_t tagEnd = root == std::string::npos ? root : svg.find('>', root);
+    const auto viewBox = tagEnd == std::string::npos ? std::nullopt : attribute(svg, tagEnd, "viewBox");
+    if (!viewBox) return std::nullopt;
+    std::vector<double> box;
+    for (std::size_t at = 0; at < viewBox->value.size();) {
+        const std::size_t end = std::min(viewBox->value.find_first_of(" ,", at), viewBox->value.size());
+        if (end > at) {
+            const auto n = plainNumber(viewBox->value.substr(at, end - at));
+            if (!n) return std::nullopt;
+            box.push_back(*n);
+        }
+        at = end + 1;
+    }
+    if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) return std::nullopt;
+    return box;
+}
+
+// A picture drawn at another shape than its own (a panel of 900 x 560 shown 900 x 436)
+// rasterised at that shape, stretched as its draw would stretch it, so it draws unscaled.
+std::optional<std::string> stretchedSvg(const std::string& svg, int width, int height) {
+    const auto box = viewBoxOf(svg);
+    if (!box) return std::nullopt;
+    const double own = (*box)[2] / (*box)[3];
+    const double drawn = static_cast<double>(width) / height;
+    if (std::abs(drawn - own) <= own * 0.005) return std::nullopt;
+    const std::size_t root = svg.find("<svg");
+    std::size_t tagEnd = svg.find('>', root);
+    if (tagEnd > 0 && svg[tagEnd - 1] == '/') --tagEnd;
+    // Last in the tag, so that they are the ones the parser keeps.
+    std::string stretched = svg;
+    stretched.insert(tagEnd, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                                 "\" preserveAspectRatio=\"none\"");
+    return stretched;
+}
+
 } // namespace
 
 std::string SpriteKey::text() const {
@@ -181,11 +220,13 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
     std::optional<std::string> narrowed;
     if (!key.whole()) {
         narrowed = partOfSvg(svg, key);
+    } else {
+        narrowed = stretchedSvg(svg, key.width, key.height);
     }
     const bool cutLater = !key.whole() && !narrowed;
     const std::string& text = narrowed ? *narrowed : svg;
-    const int w = narrowed ? key.part.w : key.width;
-    const int h = narrowed ? key.part.h : key.height;
+    const int w = key.whole() ? key.width : narrowed ? key.part.w : key.width;
+    const int h = key.whole() ? key.height : narrowed ? key.part.h : key.height;
     // The cache keeps rasters ready to draw, so it is told all that made them so.
     std::string cached = text;
     if (key.under) cached += "\nunder " + std::to_string(key.under->r) + "," +
