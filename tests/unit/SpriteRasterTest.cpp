@@ -1,0 +1,129 @@
+#include "backend/sdl/SdlRenderer.hpp"
+#include "backend/sdl/SpriteRaster.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace burger::test {
+
+namespace {
+
+const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"
+                           R"(<rect width="50" height="50" fill="#f00"/><rect x="50" width="50" height="50" fill="#00f"/></svg>)";
+
+SpriteKey part(int w, int h, SDL_Rect p) {
+    SpriteKey key = SpriteKey::of("pic", w, h);
+    key.part = p;
+    return key;
+}
+
+Uint32 pixel(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+// The raster of a part is the whole raster's pixels there: its right half is all blue.
+TEST(SpriteRaster, APartIsTheWholeRastersPixelsThere) {
+    const Raster whole = rasteriseSprite(square, SpriteKey::of("pic", 200, 100), nullptr, nullptr);
+    const Raster right = rasteriseSprite(square, part(200, 100, {100, 0, 100, 100}), nullptr, nullptr);
+    ASSERT_NE(whole.surface, nullptr);
+    ASSERT_NE(right.surface, nullptr);
+    EXPECT_GE(right.surface->w, 100);
+    EXPECT_EQ(right.surface->h, 100);
+    for (const auto& [x, y] : {std::pair{0, 0}, {50, 50}, {99, 99}}) {
+        EXPECT_EQ(pixel(right.surface, x, y), pixel(whole.surface, 100 + x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(pixel(right.surface, 10, 10), 0xff0000ffu); // ARGB blue
+    EXPECT_TRUE(right.opaque);
+    SDL_FreeSurface(whole.surface);
+    SDL_FreeSurface(right.surface);
+}
+
+// Text that does not say its size as plain numbers, or says another size than its
+// viewBox, is not narrowed (the part is then cut from the whole raster instead).
+TEST(SpriteRaster, OnlyPlainlySizedPicturesAreNarrowed) {
+    const SpriteKey key = part(200, 100, {100, 0, 100, 100});
+    EXPECT_TRUE(partOfSvg(square, key));
+    for (const std::string& svg : {
+             std::string(R"(<svg width="100mm" height="50" viewBox="0 0 100 50"></svg>)"),
+             std::string(R"(<svg width="200" height="100" viewBox="0 0 100 50"></svg>)"),
+             std::string(R"(<svg viewBox="0 0 100"></svg>)"),
+             std::string(R"(<svg viewBox="0 0 -1 50"></svg>)"),
+             std::string(R"(<svg></svg>)"),
+         }) {
+        EXPECT_FALSE(partOfSvg(svg, key)) << svg;
+    }
+    const Raster cut = rasteriseSprite(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 100 50">)"
+                                       R"(<rect width="100" height="50" fill="#0f0"/></svg>)",
+                                       key, nullptr, nullptr);
+    ASSERT_NE(cut.surface, nullptr);
+    EXPECT_EQ(cut.surface->w, 100);
+    EXPECT_EQ(pixel(cut.surface, 50, 50), 0xff00ff00u);
+    SDL_FreeSurface(cut.surface);
+}
+
+// A picture drawn at another shape than its own is rasterised at that shape, whole.
+TEST(SpriteRaster, AnotherShapeIsRasterisedAtThatShape) {
+    const Raster wide = rasteriseSprite(square, SpriteKey::of("pic", 300, 50), nullptr, nullptr);
+    ASSERT_NE(wide.surface, nullptr);
+    EXPECT_GE(wide.surface->w, 300);
+    EXPECT_EQ(pixel(wide.surface, 10, 25), 0xffff0000u);  // red on the left
+    EXPECT_EQ(pixel(wide.surface, 290, 25), 0xff0000ffu); // blue on the right
+    SDL_FreeSurface(wide.surface);
+}
+
+// Laid over the clear colour, a translucent picture is opaque.
+TEST(SpriteRaster, UnderTheClearColourItIsOpaque) {
+    const std::string faint = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                              R"(<rect width="10" height="10" fill="#000" fill-opacity="0.5"/></svg>)";
+    SpriteKey key = SpriteKey::of("faint", 20, 20);
+    EXPECT_FALSE(rasteriseSprite(faint, key, nullptr, nullptr).opaque);
+    key.under = Colour{255, 255, 255, 255};
+    const Raster over = rasteriseSprite(faint, key, nullptr, nullptr);
+    ASSERT_NE(over.surface, nullptr);
+    EXPECT_TRUE(over.opaque);
+    const Uint32 p = pixel(over.surface, 10, 10);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 128, 2); // half way from white to black
+    SDL_FreeSurface(over.surface);
+}
+
+SpriteDraw draw(const std::string& name, Vec2 centre, Vec2 size, bool fixed, float fill = 1.0f, float rotation = 0.0f) {
+    return {&name, centre, size, size, rotation, 1.0f, fill, fixed};
+}
+
+// Which raster a draw asks for, on a 1920 x 1080 screen.
+TEST(SpriteRaster, WhatADrawAsksFor) {
+    const std::string name = "bg";
+    const SDL_Point screen{1920, 1080};
+    const Colour clear{1, 2, 3, 255};
+    struct Case {
+        const char* what;
+        SpriteDraw draw;
+        std::optional<Colour> clear;
+        SDL_Rect part;
+        int width;
+        bool under;
+    };
+    const Case cases[] = {
+        {"a background wider than the screen: what the screen shows, over the clear",
+         draw(name, {960, 540}, {2604, 1215}, true), clear, {342, 68, 1920, 1080}, 2604, true},
+        {"the same once the screen is cleared: not laid over it",
+         draw(name, {960, 540}, {2604, 1215}, true), std::nullopt, {342, 68, 1920, 1080}, 2604, false},
+        {"an animated one: whole, and no larger than the screen",
+         draw(name, {960, 540}, {2604, 1215}, false), clear, {0, 0, 1920, 896}, 1920, false},
+        {"a partly filled one: whole", draw(name, {960, 540}, {2604, 1215}, true, 0.5f), clear, {0, 0, 2604, 1215}, 2604, false},
+        {"a turned one: whole", draw(name, {960, 540}, {2604, 1215}, true, 1.0f, 30.0f), clear, {0, 0, 2604, 1215}, 2604, false},
+        {"a small one: whole, not over the clear", draw(name, {100, 100}, {200, 100}, true), clear, {0, 0, 200, 100}, 200, false},
+    };
+    for (const Case& c : cases) {
+        const SpriteKey key = SdlRenderer::keyFor(c.draw, screen, c.clear);
+        EXPECT_EQ(key.width, c.width) << c.what;
+        EXPECT_TRUE(SDL_RectEquals(&key.part, &c.part))
+            << c.what << ": " << key.part.x << "," << key.part.y << " " << key.part.w << "x" << key.part.h;
+        EXPECT_EQ(key.under.has_value(), c.under) << c.what;
+    }
+}
+
+} // namespace
+
+} // namespace burger::test
