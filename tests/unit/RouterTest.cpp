@@ -106,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(RouteTable, RouterOneFlag, testing::ValuesIn(flaggedRou
 // Every flag set at once: each pass obeys the first flag still set in table order, opens
 // its scene and clears that flag alone; once all are cleared the default opens the first
 // step.
+// So that a window can make the step's art ready during the 2 s.
+TEST_F(Router, NamesTheStepItRoutesToFromItsFirstFrameOnce) {
+    *findRouteFlag("jugdrag.scene3changetoscene4") = true;
+    std::vector<std::string> ahead;
+    w.engine = std::make_unique<Engine>(w.assets, w.registry, w.device, w.audio, w.ads);
+    w.engine->onSceneAhead = [&ahead](const SceneDef& def) { ahead.push_back(def.name); };
+    w.engine->start("loadingscene");
+    w.frames(1);
+    EXPECT_EQ(ahead, std::vector<std::string>{"scene 4"});
+    w.frames(framesBeforeTheRoute);
+    EXPECT_EQ(scene(), "scene 4");
+    EXPECT_EQ(ahead, std::vector<std::string>{"scene 4"}) << "named once, not every frame";
+}
+
 TEST_F(Router, EveryFlagSetIsObeyedOnePassEachInTableOrder) {
     const std::vector<Route>& table = routeTable();
     for (const Route& route : flaggedRoutes()) *route.flag = true;
