@@ -281,6 +281,8 @@ async function compare(page, a, b) {
 
 // Close enough: the same picture, drawn by another renderer a frame or two apart.
 const limits = { mean: 6, far: 0.06 };
+// How many of the native frames after each moment a page's screenshot may match.
+const laterFrames = 12;
 
 async function playRun(o, server, run) {
   const m = /^(.+):(\d+)x(\d+)(?:@(\d+(?:\.\d+)?))?$/.exec(run);
@@ -293,8 +295,19 @@ async function playRun(o, server, run) {
   const reference = path.join(o.out, name, 'native');
   for (const d of [shots, reference]) { fs.rmSync(d, { recursive: true, force: true }); fs.mkdirSync(d, { recursive: true }); }
 
-  // The native runner's screenshots of the same moments, at the canvas's size in pixels.
-  await promisify(execFile)(o.burger, ['--headless', '--script', script, '--shots', reference, '--size', `${pixels.w}x${pixels.h}`],
+  // The native runner's screenshots of the same moments, at the canvas's size in pixels,
+  // each followed by the frames just after it: the page's picture is taken a little after
+  // the moment its script reached, and an animated scene (the loading screen's burger)
+  // has moved on by then, so each is compared with the closest of those frames.
+  const lines = fs.readFileSync(script, 'utf8').split('\n');
+  const native = lines.flatMap((line) => {
+    const shot = /^screenshot\s+(\S+)\s*$/.exec(line.trim());
+    if (!shot) return [line];
+    return [line, ...Array.from({ length: laterFrames }, (_, k) => [`frames 1`, `screenshot ${shot[1]}_later${k + 1}`]).flat()];
+  });
+  const nativeScript = path.join(o.out, name, 'native.play');
+  fs.writeFileSync(nativeScript, native.join('\n'));
+  await promisify(execFile)(o.burger, ['--headless', '--script', nativeScript, '--shots', reference, '--size', `${pixels.w}x${pixels.h}`],
     { cwd: repository });
 
   const started = Date.now();
@@ -329,7 +342,11 @@ async function playRun(o, server, run) {
     const blank = await browser.context.newPage();
     let worst = true;
     for (const c of player.comparisons) {
-      const d = await compare(blank, c.browser, c.native);
+      let d = await compare(blank, c.browser, c.native);
+      for (let k = 1; k <= laterFrames && d.mean !== undefined; ++k) {
+        const later = await compare(blank, c.browser, c.native.replace(/\.png$/, `_later${k}.png`));
+        if (later.mean !== undefined && later.mean < d.mean) d = later;
+      }
       const close = d.mean !== undefined && d.mean <= limits.mean && d.far <= limits.far;
       console.log(`  ${name} ${c.name}: ${d.size ? d.size : `mean difference ${d.mean.toFixed(2)}, ${(100 * d.far).toFixed(2)}% of pixels far off`} ${close ? 'close' : 'NOT CLOSE'}`);
       worst = worst && close;

@@ -1,15 +1,15 @@
 #include "backend/sdl/SpriteRaster.hpp"
 
+#include "backend/DecimalText.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
 
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <mutex>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace burger {
@@ -39,9 +39,9 @@ std::optional<Attribute> attribute(const std::string& svg, std::size_t tagEnd, c
 
 std::optional<double> plainNumber(const std::string& text) {
     double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? std::optional<double>(value) : std::nullopt;
+    const DecimalRead read = readDecimal(text, value);
+    return read.error == std::errc() && read.stop == text.data() + text.size() ? std::optional<double>(value)
+                                                                              : std::nullopt;
 }
 
 std::string number(double v) {
