@@ -1,11 +1,12 @@
 #include "platform/ReportingAdNetwork.hpp"
 
 #include <cstdio>
+#include <utility>
 
 namespace burger {
 
 namespace {
-const char* said(AdKind kind) {
+std::string said(AdKind kind) {
     switch (kind) {
     case AdKind::Interstitial: return "interstitial";
     case AdKind::Video: return "video";
@@ -15,16 +16,20 @@ const char* said(AdKind kind) {
     return "ad";
 }
 
-const char* yesNo(bool b) { return b ? "yes" : "no"; }
+std::string yesNo(bool b) { return b ? "yes" : "no"; }
 } // namespace
 
+ReportingAdNetwork::ReportingAdNetwork(Say say) : say_(std::move(say)) {}
+
+void ReportingAdNetwork::toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
 void ReportingAdNetwork::configure(const AdAudience& a) {
-    std::fprintf(stderr, "ads: child-directed %s, under the age of consent %s, personalised %s, rating %s\n",
-                 yesNo(a.childDirected), yesNo(a.underAgeOfConsent), yesNo(a.personalised), a.maxContentRating.c_str());
+    say_("ads: child-directed " + yesNo(a.childDirected) + ", under the age of consent " + yesNo(a.underAgeOfConsent) +
+         ", personalised " + yesNo(a.personalised) + ", rating " + a.maxContentRating);
 }
 
-void ReportingAdNetwork::requested(AdKind kind) { std::fprintf(stderr, "ads: %s requested\n", said(kind)); }
+void ReportingAdNetwork::requested(AdKind kind) { say_("ads: " + said(kind) + " requested"); }
 
-void ReportingAdNetwork::show(AdKind kind) { std::fprintf(stderr, "ads: %s shown\n", said(kind)); }
+void ReportingAdNetwork::show(AdKind kind) { say_("ads: " + said(kind) + " shown"); }
 
 } // namespace burger

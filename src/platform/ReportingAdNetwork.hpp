@@ -2,15 +2,26 @@
 
 #include "platform/AdNetwork.hpp"
 
+#include <functional>
+#include <string>
+
 namespace burger {
 
-// The desktop's stand-in for an ad network: one line on standard error for the
-// audience, for every request and for every ad it would show.
+// A stand-in for an ad network's adapter: one line for the audience, for every request
+// and for every ad it would show, said where the platform's diagnostics go (standard
+// error on a desktop, the console in a browser, where standard error reads as errors).
 class ReportingAdNetwork : public AdNetwork {
 public:
+    using Say = std::function<void(const std::string& line)>;
+    explicit ReportingAdNetwork(Say say = toStandardError);
+
     void configure(const AdAudience& audience) override;
     void requested(AdKind kind) override;
     void show(AdKind kind) override;
+
+private:
+    static void toStandardError(const std::string& line);
+    Say say_;
 };
 
 } // namespace burger

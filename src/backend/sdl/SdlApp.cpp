@@ -22,7 +22,6 @@
 #include <SDL.h>
 
 #ifdef __EMSCRIPTEN__
-#include "backend/web/WebAdNetwork.hpp"
 #include "backend/web/WebDevice.hpp"
 #include "backend/web/WebQueries.hpp"
 
@@ -368,7 +367,7 @@ private:
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlAudio> audio_;
 #ifdef __EMSCRIPTEN__
-    WebAdNetwork adNetwork_;
+    ReportingAdNetwork adNetwork_{[](const std::string& line) { emscripten_log(EM_LOG_CONSOLE, "%s", line.c_str()); }};
 #else
     ReportingAdNetwork adNetwork_;
 #endif

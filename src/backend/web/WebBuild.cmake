@@ -37,7 +37,6 @@ add_library(nlohmann_json::nlohmann_json ALIAS burger_web_json)
 set(BURGER_ASSET_DIR "${CMAKE_CURRENT_SOURCE_DIR}/assets")
 add_subdirectory(src)
 target_sources(burger_backends PRIVATE
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebAdNetwork.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebDevice.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebQueries.cpp)
 
