@@ -22,15 +22,7 @@ while [ $# -gt 0 ]; do
 done
 
 packages=(emscripten nodejs dpkg-dev cmake make python3 nlohmann-json3-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh "${packages[@]}"
 
 # Debian's emscripten: its optimiser takes Debian's own acorn, and its cache is read-only.
 export NODE_PATH=/usr/share/nodejs EMCC_SKIP_SANITY_CHECK=1
