@@ -111,8 +111,14 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
     return surface;
 }
 
-// The root's viewBox as four numbers, or none.
-std::optional<std::vector<double>> viewBoxOf(const std::string& svg) {
+// The root tag's end, its viewBox attribute and the box's four numbers, or none.
+struct RootBox {
+    std::size_t tagEnd;
+    Attribute viewBox;
+    double x, y, w, h;
+};
+
+std::optional<RootBox> rootBoxOf(const std::string& svg) {
     const std::size_t root = svg.find("<svg");
     const std::size_t tagEnd = root == std::string::npos ? root : svg.find('>', root);
     const auto viewBox = tagEnd == std::string::npos ? std::nullopt : attribute(svg, tagEnd, "viewBox");
@@ -128,19 +134,18 @@ std::optional<std::vector<double>> viewBoxOf(const std::string& svg) {
         at = end + 1;
     }
     if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) return std::nullopt;
-    return box;
+    return RootBox{tagEnd, *viewBox, box[0], box[1], box[2], box[3]};
 }
 
 // A picture drawn at another shape than its own (a panel of 900 x 560 shown 900 x 436)
 // rasterised at that shape, stretched as its draw would stretch it, so it draws unscaled.
 std::optional<std::string> stretchedSvg(const std::string& svg, int width, int height) {
-    const auto box = viewBoxOf(svg);
+    const auto box = rootBoxOf(svg);
     if (!box) return std::nullopt;
-    const double own = (*box)[2] / (*box)[3];
+    const double own = box->w / box->h;
     const double drawn = static_cast<double>(width) / height;
     if (std::abs(drawn - own) <= own * 0.005) return std::nullopt;
-    const std::size_t root = svg.find("<svg");
-    std::size_t tagEnd = svg.find('>', root);
+    std::size_t tagEnd = box->tagEnd;
     if (tagEnd > 0 && svg[tagEnd - 1] == '/') --tagEnd;
     // Last in the tag, so that they are the ones the parser keeps.
     std::string stretched = svg;
@@ -166,46 +171,30 @@ std::string SpriteKey::text() const {
 }
 
 std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& key) {
-    const std::size_t root = svg.find("<svg");
-    const std::size_t tagEnd = root == std::string::npos ? root : svg.find('>', root);
-    if (tagEnd == std::string::npos) {
+    const auto box = rootBoxOf(svg);
+    if (!box) {
         return std::nullopt;
     }
-    const auto viewBox = attribute(svg, tagEnd, "viewBox");
-    if (!viewBox) {
-        return std::nullopt;
-    }
-    std::vector<double> box;
-    for (std::size_t at = 0; at < viewBox->value.size();) {
-        const std::size_t end = std::min(viewBox->value.find_first_of(" ,", at), viewBox->value.size());
-        if (end > at) {
-            const auto n = plainNumber(viewBox->value.substr(at, end - at));
-            if (!n) return std::nullopt;
-            box.push_back(*n);
-        }
-        at = end + 1;
-    }
-    if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
-        return std::nullopt;
-    }
-    const std::optional<double> vx = box[0], vy = box[1], vw = box[2], vh = box[3];
+    const std::size_t tagEnd = box->tagEnd;
+    const Attribute& viewBox = box->viewBox;
+    const double vx = box->x, vy = box->y, vw = box->w, vh = box->h;
     // The picture's size is its viewBox's: a width or height of another size (or units)
     // would scale it in ways this does not follow.
     const auto width = attribute(svg, tagEnd, "width");
     const auto height = attribute(svg, tagEnd, "height");
-    if ((width && plainNumber(width->value) != *vw) || (height && plainNumber(height->value) != *vh)) {
+    if ((width && plainNumber(width->value) != vw) || (height && plainNumber(height->value) != vh)) {
         return std::nullopt;
     }
     // As the rasteriser fits the whole picture into width x height: one scale, the smaller.
-    const double scale = std::min(key.width / *vw, key.height / *vh);
-    const double x = *vx + key.part.x / scale, y = *vy + key.part.y / scale;
+    const double scale = std::min(key.width / vw, key.height / vh);
+    const double x = vx + key.part.x / scale, y = vy + key.part.y / scale;
     const double w = key.part.w / scale, h = key.part.h / scale;
     // Rewritten back to front, so that the earlier places stay where they were.
     struct Edit {
         std::size_t begin, end;
         std::string text;
     };
-    std::vector<Edit> edits{{viewBox->begin, viewBox->end, number(x) + " " + number(y) + " " + number(w) + " " + number(h)}};
+    std::vector<Edit> edits{{viewBox.begin, viewBox.end, number(x) + " " + number(y) + " " + number(w) + " " + number(h)}};
     if (width) edits.push_back({width->begin, width->end, number(w)});
     if (height) edits.push_back({height->begin, height->end, number(h)});
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin > b.begin; });
