@@ -460,12 +460,23 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", folder, 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    simulation();
-    startUp();
-    stepChangesAndMemory();
-    steadyFrames();
-    size();
-    frameCost();
+    // Each part by name (`burger_bench steady size`), or all of them in order.
+    const std::vector<std::pair<std::string, void (*)()>> parts{
+        {"simulation", simulation}, {"startup", startUp}, {"steps", stepChangesAndMemory},
+        {"steady", steadyFrames},   {"size", size},       {"engine", frameCost}};
+    std::vector<std::string> chosen(argv + 1, argv + argc);
+    for (const std::string& name : chosen) {
+        if (std::none_of(parts.begin(), parts.end(), [&](const auto& part) { return part.first == name; })) {
+            std::fprintf(stderr, "burger_bench: no part \"%s\" (simulation, startup, steps, steady, size, engine)\n",
+                         name.c_str());
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+            return 2;
+        }
+    }
+    for (const auto& [name, run] : parts) {
+        if (chosen.empty() || std::find(chosen.begin(), chosen.end(), name) != chosen.end()) run();
+    }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return 0;
