@@ -26,8 +26,14 @@ Vec2 Track::sample(float t, bool smooth) const {
     return {k0.a + (k1.a - k0.a) * u, k0.b + (k1.b - k0.b) * u};
 }
 
+bool clipsMove(const std::vector<Clip>& clips) {
+    return std::any_of(clips.begin(), clips.end(), [](const Clip& c) {
+        return !c.offset.empty() || !c.scale.empty() || !c.rotation.empty();
+    });
+}
+
 Animator::Animator(SceneObject& owner, std::vector<Clip> clips)
-    : owner_(owner), clips_(std::move(clips)) {}
+    : owner_(owner), clips_(std::move(clips)), moves_(clipsMove(clips_)) {}
 
 const std::string& Animator::currentState() const { return clips_[current_].name; }
 

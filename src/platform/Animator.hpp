@@ -36,6 +36,9 @@ struct Clip {
     Track opacity;    // 0..1
 };
 
+// Whether any of these clips moves, scales or turns its object, rather than only fading it.
+bool clipsMove(const std::vector<Clip>& clips);
+
 // Plays clips on its object. The current state's normalized time is the time in the
 // state divided by the clip's length; it keeps growing past 1, whether the clip loops or not.
 class Animator {
@@ -57,6 +60,8 @@ public:
 
     // The object's scale that the clips' factors multiply: what it stands at between them.
     Vec2 restScale() const;
+    // Whether its clips move, scale or turn the object: one that only fades stands still.
+    bool moves() const { return moves_; }
 
 private:
     void apply();
@@ -66,6 +71,7 @@ private:
     std::size_t current_ = 0;
     double timeInState_ = 0;
     bool enabled_ = true;
+    bool moves_;
 
     struct Anchor {
         Vec3 position;

@@ -59,7 +59,7 @@ void drawObject(const SceneObject& object, const Affine& parentWorld, Vec2 paren
     if (pulsed) {
         world = world * Affine::compose({0, 0}, 0, {ctx.pulse.scale, ctx.pulse.scale});
     }
-    const bool fixed = parentFixed && !pulsed && !object.animator();
+    const bool fixed = parentFixed && !pulsed && !(object.animator() && object.animator()->moves());
     const Vec2 rest = times(parentRest, object.animator() ? object.animator()->restScale() : object.scale());
     const float opacity = parentOpacity * object.opacity();
     if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
@@ -112,7 +112,7 @@ std::vector<SpriteDraw> definedSprites(const SceneDef& def, const Camera& camera
         const SceneDef::ObjectDef& o = def.objects[i];
         const Placed p{parent.world * Affine::compose({o.position.x, o.position.y}, o.rotation, o.scale),
                        times(parent.rest, o.scale), parent.opacity * o.opacity, parent.shown && o.active,
-                       parent.fixed && !o.clips};
+                       parent.fixed && !(o.clips && clipsMove(*o.clips))};
         const bool imageShown = p.shown && o.image && o.image->enabled && p.opacity > 0.0f;
         if (o.image && imageShown == shown) {
             // A hidden one is made ready as it shows once faded in and filled.
