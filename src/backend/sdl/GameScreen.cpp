@@ -14,6 +14,10 @@ GameScreen::GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCa
 }
 
 void GameScreen::show(const Engine& engine) {
+    if (shownOfScene_ == 0) {
+        renderer_.trimBefore(firstFrameSprites(engine.sceneDefinition(), engine.camera()),
+                             engine.sceneDefinition().background);
+    }
     drawScene(engine.scene(), engine.camera(), renderer_, engine.restingPulse());
     if (const Scene* card = engine.card()) {
         drawCard(*card, engine.camera(), renderer_);

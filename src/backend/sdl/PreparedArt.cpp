@@ -30,9 +30,7 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
                            static_cast<long long>(screen.x) * screen.y;
         if (large && !holdLarge) {
             if (cache) {
-                tasks.post([svg = std::move(*svg), key = std::move(key), cache] {
-                    SDL_FreeSurface(rasteriseSprite(svg, key, cache, nullptr).surface);
-                });
+                tasks.post([svg = std::move(*svg), key = std::move(key), cache] { cacheSprite(svg, key, *cache); });
             }
             continue;
         }

@@ -76,7 +76,7 @@ SdlRenderer::~SdlRenderer() { dropTextures(); }
 
 void SdlRenderer::dropTextures() {
     for (auto& [key, texture] : textures_) {
-        SDL_DestroyTexture(texture.texture);
+        if (texture.texture) SDL_DestroyTexture(texture.texture);
     }
     textures_.clear();
 }
@@ -91,19 +91,36 @@ void SdlRenderer::usePrepared(const std::string& scene, std::unique_ptr<Prepared
     prepared_.emplace_back(scene, std::move(art));
 }
 
-void SdlRenderer::trimUnused() {
-    std::vector<std::pair<long long, std::string>> unused;
-    for (const auto& [key, texture] : textures_) {
-        if (texture.lastDrawn < sceneFirstFrame_) unused.emplace_back(texture.lastDrawn, key);
+void SdlRenderer::trimBefore(const std::vector<SpriteDraw>& firstFrame, std::optional<Colour> clear) {
+    firstFrameKeys_.clear();
+    for (const SpriteDraw& d : firstFrame) {
+        if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) continue;
+        firstFrameKeys_.insert(keyFor(d, output_, clear).text());
+        clear.reset();
     }
-    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    const std::size_t budget = static_cast<std::size_t>(output_.x) * static_cast<std::size_t>(output_.y) * 5;
+    trimEarlier(firstFrameKeys_, 0);
+}
+
+void SdlRenderer::trimEarlier(const std::unordered_set<std::string>& keep, std::size_t coming) {
+    const std::size_t screen = static_cast<std::size_t>(output_.x) * static_cast<std::size_t>(output_.y) * 4;
+    std::size_t own = coming;
+    std::vector<std::pair<long long, std::string>> earlier;
+    for (const auto& [key, texture] : textures_) {
+        if (texture.lastDrawn >= sceneFirstFrame_ || keep.count(key) != 0) {
+            own += texture.bytes;
+        } else {
+            earlier.emplace_back(texture.lastDrawn, key);
+        }
+    }
+    const std::size_t room = screen * 3;
+    const std::size_t budget = std::min(screen * 5 / 4, room > own ? room - own : 0);
+    std::sort(earlier.begin(), earlier.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::size_t kept = 0;
-    for (const auto& [drawn, key] : unused) {
+    for (const auto& [drawn, key] : earlier) {
         const auto it = textures_.find(key);
         kept += it->second.bytes;
         if (kept > budget) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             textures_.erase(it);
         }
     }
@@ -130,7 +147,8 @@ void SdlRenderer::endFrame() {
     ++frame_;
     if (trimAfterFrame_) {
         trimAfterFrame_ = false;
-        trimUnused();
+        firstFrameKeys_.clear();
+        trimEarlier(firstFrameKeys_, 0);
     }
 }
 
@@ -138,6 +156,10 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     if (!raster.surface) {
         miss(name, std::string("cannot be drawn: ") + IMG_GetError());
         return nullptr;
+    }
+    if (raster.flat) {
+        SDL_FreeSurface(raster.surface);
+        return &(textures_[key] = Texture{nullptr, raster.opaque, 0, frame_, raster.flat});
     }
     SDL_Surface* s = raster.surface;
     SDL_Texture* texture = nullptr;
@@ -156,7 +178,7 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     if (!texture) {
         throw GameError("art '" + name + "': no texture: " + SDL_GetError());
     }
-    return &(textures_[key] = Texture{texture, raster.opaque, bytes, frame_});
+    return &(textures_[key] = Texture{texture, raster.opaque, bytes, frame_, std::nullopt});
 }
 
 const std::string* SdlRenderer::svgText(const std::string& name) {
@@ -182,6 +204,8 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key) {
     if (missing_.count(key.name) != 0) {
         return nullptr;
     }
+    // Room is made before the raster is, so that the two are not held at once.
+    trimEarlier(firstFrameKeys_, static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4);
     for (const auto& [scene, art] : prepared_) {
         if (std::optional<Raster> raster = art->take(text)) {
             return upload(text, key.name, *raster);
@@ -257,9 +281,15 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         return;
     }
     const auto alpha = static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f);
-    SDL_SetTextureAlphaMod(texture->texture, alpha);
     const bool blend = !texture->opaque || alpha != 255;
-    SDL_SetTextureBlendMode(texture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const bool turned = std::abs(std::remainder(d.rotation, 360.0f)) >= 0.01f;
+    if (!texture->texture && turned && !textureOfFlat(*texture, key)) {
+        return;
+    }
+    if (texture->texture) {
+        SDL_SetTextureAlphaMod(texture->texture, alpha);
+        SDL_SetTextureBlendMode(texture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
     // A partly filled picture shows its left part.
     const int filled = std::max(1, static_cast<int>(std::lround(static_cast<float>(key.width) * d.fill)));
     const SDL_Point own = rasterPixels(d.rasterSize);
@@ -275,15 +305,57 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
             pendingClear_.reset(); // nothing of the clear would show
         }
         flushClear();
-        SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+        if (texture->texture) {
+            SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+        } else {
+            fill(*texture->flat, alpha, blend, {static_cast<float>(dst.x), static_cast<float>(dst.y)}, {1, 1}, src.w);
+        }
         return;
     }
     flushClear();
     // It still turns about the whole picture's centre.
     const SDL_Rect src{0, 0, filled, key.height};
     const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
+    if (!texture->texture) {
+        fill(*texture->flat, alpha, blend, {dst.x, dst.y},
+             {d.size.x / static_cast<float>(key.width), d.size.y / static_cast<float>(key.height)}, filled);
+        return;
+    }
     const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
     SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::fill(const Flat& flat, Uint8 alpha, bool blend, SDL_FPoint corner, SDL_FPoint scale, int shown) {
+    const int w = std::min(flat.area.x + flat.area.w, shown) - flat.area.x;
+    if (w <= 0 || flat.area.h <= 0) {
+        return;
+    }
+    // As the blitter modulates a pixel's own alpha.
+    const auto a = static_cast<Uint8>((flat.argb >> 24) * alpha / 255);
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(flat.argb >> 16), static_cast<Uint8>(flat.argb >> 8),
+                           static_cast<Uint8>(flat.argb), a);
+    const SDL_FRect rect{corner.x + static_cast<float>(flat.area.x) * scale.x,
+                         corner.y + static_cast<float>(flat.area.y) * scale.y, static_cast<float>(w) * scale.x,
+                         static_cast<float>(flat.area.h) * scale.y};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SdlRenderer::textureOfFlat(Texture& flat, const SpriteKey& key) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, key.part.w, key.part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        miss(key.name, std::string("cannot be drawn: ") + SDL_GetError());
+        return false;
+    }
+    SDL_FillRect(s, nullptr, 0);
+    SDL_FillRect(s, &flat.flat->area, flat.flat->argb);
+    flat.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    flat.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+    SDL_FreeSurface(s);
+    if (!flat.texture) {
+        throw GameError("art '" + key.name + "': no texture: " + SDL_GetError());
+    }
+    return true;
 }
 
 void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size, Colour c) {

@@ -41,11 +41,16 @@ public:
 
     // Textures are lost with the device (a phone's context reset) or go stale on resize.
     void dropTextures();
-    // A new scene is shown from the next frame: after its first frame, what the scenes
-    // before it drew and it did not is kept only up to about a screen's worth, the most
-    // recently drawn first (the loading screen between steps), so memory stays bounded.
+    // A new scene is shown from the next frame. What the scenes before it drew and it
+    // does not is kept only up to about a screen's worth, the most recently drawn first
+    // (the loading screen between steps), and only while the scene's own textures leave
+    // room for it under a few screens' worth in all, so memory stays bounded: trimmed
+    // after its first frame, and whenever it makes a texture that would go over.
     // What was made ready for other scenes than this one goes.
     void sceneChanged(const std::string& scene);
+    // Trims as above before the new scene's first frame, which draws `firstFrame` over
+    // `clear`: only what that frame does not draw of the earlier scenes' textures.
+    void trimBefore(const std::vector<SpriteDraw>& firstFrame, std::optional<Colour> clear);
     // Sprites drawn ahead for `scene`, taken instead of rasterising them when first drawn.
     void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art);
     // Where fresh rasters are written to the cache (in line unless set).
@@ -68,17 +73,24 @@ public:
 
 private:
     struct Texture {
-        SDL_Texture* texture;
+        SDL_Texture* texture; // none for a flat picture, until it is drawn turned
         bool opaque;
         std::size_t bytes;
         long long lastDrawn; // frame number
+        std::optional<Flat> flat;
     };
     Texture* upload(const std::string& key, const std::string& name, const Raster& raster);
     Texture* sprite(const SpriteKey& key);
     Texture* particleShape(const std::string& shape, int size);
     const std::string* svgText(const std::string& name);
     void flushClear();
-    void trimUnused();
+    // A flat picture's rectangle, of its pixels from its left edge to `shown` laid from
+    // `corner` at `scale` screen pixels to one of them.
+    void fill(const Flat& flat, Uint8 alpha, bool blend, SDL_FPoint corner, SDL_FPoint scale, int shown);
+    bool textureOfFlat(Texture& flat, const SpriteKey& key);
+    // Drops textures of earlier scenes but those named in `keep` down to the budget, with
+    // room made for `coming` bytes more.
+    void trimEarlier(const std::unordered_set<std::string>& keep, std::size_t coming);
     void miss(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
@@ -92,6 +104,7 @@ private:
     std::unordered_map<std::string, std::string> svgText_;
     std::vector<std::pair<std::string, std::unique_ptr<PreparedArt>>> prepared_; // by scene
     std::unordered_set<std::string> missing_;
+    std::unordered_set<std::string> firstFrameKeys_; // of the new scene, until its first frame is drawn
     std::function<void(const std::string& message)> reportMiss_;
     SDL_Point output_{1, 1};
     std::optional<Colour> pendingClear_;

@@ -50,15 +50,38 @@ std::string number(double v) {
     return text;
 }
 
-bool allOpaque(const SDL_Surface* argb) {
-    for (int y = 0; y < argb->h; ++y) {
+// Whether every pixel is opaque, and whether all it shows is one colour in a rectangle.
+Raster described(SDL_Surface* argb) {
+    bool opaque = true;
+    std::optional<Uint32> colour; // of the shown pixels, while they all have the same
+    bool flat = true;
+    long long shown = 0;
+    int left = argb->w, top = argb->h, right = 0, bottom = 0;
+    for (int y = 0; y < argb->h && (opaque || flat); ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
-            if ((row[x] >> 24) != 0xff) return false;
+            const Uint32 alpha = row[x] >> 24;
+            opaque = opaque && alpha == 0xff;
+            if (alpha == 0 || !flat) continue;
+            if (!colour) colour = row[x];
+            flat = row[x] == *colour;
+            ++shown;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
         }
     }
-    return true;
+    Raster raster{argb, opaque, std::nullopt};
+    if (!flat) return raster;
+    if (!colour) {
+        raster.flat = Flat{0, {0, 0, 0, 0}};
+    } else if (shown == static_cast<long long>(right - left) * (bottom - top)) {
+        raster.flat = Flat{*colour, {left, top, right - left, bottom - top}};
+    }
+    return raster;
 }
+
 
 // The rasteriser's output as the renderer draws it fastest, and whether all of it is
 // opaque; laid over `under` where given, as the renderer would blend it over that clear.
@@ -84,7 +107,7 @@ Raster forDrawing(SDL_Surface* rasterised, const std::optional<Colour>& under) {
     if (!argb) {
         return {};
     }
-    return {argb, allOpaque(argb)};
+    return described(argb);
 }
 
 // The part of a whole raster, copied out: for pictures whose text cannot be narrowed.
@@ -205,34 +228,53 @@ std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& ke
     return part;
 }
 
-Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
-    std::optional<std::string> narrowed;
-    if (!key.whole()) {
-        narrowed = partOfSvg(svg, key);
-    } else {
-        narrowed = stretchedSvg(svg, key.width, key.height);
+namespace {
+
+// What is rasterised for a key, and what the cache knows it by.
+struct Rasterising {
+    std::optional<std::string> narrowed; // the text rasterised, where not the picture's own
+    bool cutLater;                       // rasterised whole, its part cut out after
+    int w, h;                            // rasterised at
+    std::string cached;                  // the cache's text for it: all that made it ready to draw
+    int cachedW, cachedH;
+};
+
+Rasterising rasterising(const std::string& svg, const SpriteKey& key) {
+    Rasterising r;
+    r.narrowed = key.whole() ? stretchedSvg(svg, key.width, key.height) : partOfSvg(svg, key);
+    r.cutLater = !key.whole() && !r.narrowed;
+    r.w = key.whole() ? key.width : r.narrowed ? key.part.w : key.width;
+    r.h = key.whole() ? key.height : r.narrowed ? key.part.h : key.height;
+    r.cached = r.narrowed ? *r.narrowed : svg;
+    if (key.under) r.cached += "\nunder " + std::to_string(key.under->r) + "," +
+                               std::to_string(key.under->g) + "," + std::to_string(key.under->b);
+    if (r.cutLater) r.cached += "\npart " + key.text();
+    r.cachedW = r.cutLater ? key.part.w : r.w;
+    r.cachedH = r.cutLater ? key.part.h : r.h;
+    return r;
+}
+
+} // namespace
+
+void cacheSprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache) {
+    const Rasterising r = rasterising(svg, key);
+    if (!cache.holds(r.cached, r.cachedW, r.cachedH)) {
+        SDL_FreeSurface(rasteriseSprite(svg, key, &cache, nullptr).surface);
     }
-    const bool cutLater = !key.whole() && !narrowed;
-    const std::string& text = narrowed ? *narrowed : svg;
-    const int w = key.whole() ? key.width : narrowed ? key.part.w : key.width;
-    const int h = key.whole() ? key.height : narrowed ? key.part.h : key.height;
-    // The cache keeps rasters ready to draw, so it is told all that made them so.
-    std::string cached = text;
-    if (key.under) cached += "\nunder " + std::to_string(key.under->r) + "," +
-                             std::to_string(key.under->g) + "," + std::to_string(key.under->b);
-    if (cutLater) cached += "\npart " + key.text();
-    const int cachedW = cutLater ? key.part.w : w;
-    const int cachedH = cutLater ? key.part.h : h;
-    if (SDL_Surface* ready = cache ? cache->load(cached, cachedW, cachedH) : nullptr) {
-        return {ready, allOpaque(ready)};
+}
+
+Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
+    Rasterising r = rasterising(svg, key);
+    if (SDL_Surface* ready = cache ? cache->load(r.cached, r.cachedW, r.cachedH) : nullptr) {
+        return described(ready);
     }
     static std::mutex largeOne;
     std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
-    if (static_cast<long long>(w) * h >= 1'000'000) {
+    if (static_cast<long long>(r.w) * r.h >= 1'000'000) {
         large.lock();
     }
-    SDL_Surface* surface = rasteriseSvg(text, w, h);
-    if (surface && cutLater) {
+    SDL_Surface* surface = rasteriseSvg(r.narrowed ? *r.narrowed : svg, r.w, r.h);
+    if (surface && r.cutLater) {
         surface = cut(surface, key.part);
     }
     if (!surface) {
@@ -243,12 +285,12 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
         SDL_FreeSurface(surface);
     }
     if (raster.surface && cache && !writes) {
-        cache->store(cached, cachedW, cachedH, raster.surface);
+        cache->store(r.cached, r.cachedW, r.cachedH, raster.surface);
     } else if (raster.surface && cache) {
         // Written aside from drawing: the first frame of a scene should not wait on the disk.
         if (SDL_Surface* copy = SDL_DuplicateSurface(raster.surface)) {
-            writes->post([cache, cached = std::move(cached), cachedW, cachedH, copy] {
-                cache->store(cached, cachedW, cachedH, copy);
+            writes->post([cache, cached = std::move(r.cached), w = r.cachedW, h = r.cachedH, copy] {
+                cache->store(cached, w, h, copy);
                 SDL_FreeSurface(copy);
             });
         }

@@ -33,11 +33,19 @@ struct SpriteKey {
     std::string text() const;
 };
 
+// A picture that shows one colour in a rectangle of its pixels, and nothing around it
+// (a dimming veil): drawn as a filled rectangle, with no texture to hold.
+struct Flat {
+    Uint32 argb;
+    SDL_Rect area; // empty when nothing shows
+};
+
 // A picture rasterised, in the texture format the renderer draws fastest (ARGB8888),
-// with whether every pixel of it is opaque (drawn without blending).
+// with whether every pixel of it is opaque (drawn without blending), and whether it is flat.
 struct Raster {
     SDL_Surface* surface = nullptr; // the holder frees it
     bool opaque = false;
+    std::optional<Flat> flat;
 };
 
 // The SVG text of `key`'s part of a picture alone, its root's viewBox narrowed to it, or
@@ -50,5 +58,7 @@ std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& ke
 // cannot be drawn. One picture of a megapixel or more is rasterised at a time, so that
 // workers side by side do not hold several screenfuls at once.
 Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes);
+// Makes sure `cache` holds `key`'s raster of `svg`, rasterising it only where it does not.
+void cacheSprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache);
 
 } // namespace burger
