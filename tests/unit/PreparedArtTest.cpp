@@ -109,6 +109,17 @@ TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
         if (l) SDL_FreeSurface(l->surface);
         const auto entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
         EXPECT_EQ(entries, 2) << hold;
+        // The large one's entry ends in its pixels as drawn (ARGB): a row of red, then of blue.
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const auto bytes = static_cast<std::streamoff>(entry.file_size());
+            if (bytes < 60 * 50 * 4) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            in.seekg(bytes - 60 * 50 * 4);
+            Uint32 row[60];
+            in.read(reinterpret_cast<char*>(row), sizeof row);
+            EXPECT_EQ(row[0], 0xffff0000u) << hold;
+            EXPECT_EQ(row[59], 0xff0000ffu) << hold;
+        }
     }
 }
 

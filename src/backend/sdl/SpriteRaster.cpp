@@ -254,13 +254,55 @@ Rasterising rasterising(const std::string& svg, const SpriteKey& key) {
     return r;
 }
 
+// One picture of a megapixel or more is rasterised at a time.
+std::unique_lock<std::mutex> turnToRasterise(const Rasterising& r) {
+    static std::mutex largeOne;
+    std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
+    if (static_cast<long long>(r.w) * r.h >= 1'000'000) {
+        large.lock();
+    }
+    return large;
+}
+
+// The rasteriser's own output for the key, its part cut out where the text could not be narrowed.
+SDL_Surface* rasterised(const std::string& svg, const SpriteKey& key, const Rasterising& r) {
+    SDL_Surface* surface = rasteriseSvg(r.narrowed ? *r.narrowed : svg, r.w, r.h);
+    return surface && r.cutLater ? cut(surface, key.part) : surface;
+}
+
 } // namespace
 
 void cacheSprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache) {
     const Rasterising r = rasterising(svg, key);
-    if (!cache.holds(r.cached, r.cachedW, r.cachedH)) {
-        SDL_FreeSurface(rasteriseSprite(svg, key, &cache, nullptr).surface);
+    if (cache.holds(r.cached, r.cachedW, r.cachedH)) {
+        return;
     }
+    if (key.under) {
+        SDL_FreeSurface(rasteriseSprite(svg, key, &cache, nullptr).surface);
+        return;
+    }
+    const auto turn = turnToRasterise(r);
+    SDL_Surface* surface = rasterised(svg, key, r);
+    if (!surface) {
+        return;
+    }
+    // Stored as the rasteriser made it, its red and blue swapped into the cache's order in
+    // place, so that no second screenful is made only to be written.
+    SDL_Surface* argb = nullptr;
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            }
+        }
+        argb = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    }
+    cache.store(r.cached, r.cachedW, r.cachedH, argb ? argb : surface);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(surface);
 }
 
 Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
@@ -268,15 +310,8 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
     if (SDL_Surface* ready = cache ? cache->load(r.cached, r.cachedW, r.cachedH) : nullptr) {
         return described(ready);
     }
-    static std::mutex largeOne;
-    std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
-    if (static_cast<long long>(r.w) * r.h >= 1'000'000) {
-        large.lock();
-    }
-    SDL_Surface* surface = rasteriseSvg(r.narrowed ? *r.narrowed : svg, r.w, r.h);
-    if (surface && r.cutLater) {
-        surface = cut(surface, key.part);
-    }
+    const auto turn = turnToRasterise(r);
+    SDL_Surface* surface = rasterised(svg, key, r);
     if (!surface) {
         return {};
     }
