@@ -9,8 +9,9 @@ The picture stays the same to the eye on any screen the game runs on:
 - a path is written in the shortest of absolute and relative commands, H and V for
   level and upright lines, and no repeated command letters or needless separators;
   relative steps are taken between the rounded points, so rounding never adds up;
-- a gradient stop's offset keeps as many digits as its gradient's length needs to put
-  the stop on the same grid;
+- a gradient stop's offset keeps every digit it has (the rasteriser puts each stop on
+  one of 255 steps of its gradient, so the least change could move a colour's edge a
+  step);
 - colours as #abc where they can, numbers without needless zeros;
 - consecutive shapes that share a style (stroke, line caps and joins, fill...) share one
   group that carries it;
@@ -295,18 +296,9 @@ def lean_element(element, step):
             element.set(name, colour(value.strip()))
         elif name == "d":
             element.set(name, PathWriter(step).lean(value))
-    if element.name in ("linearGradient", "radialGradient"):
-        length = gradient_length(element)
-        for stop in element.children:
-            offset = stop.get("offset")
-            if stop.name == "stop" and offset is not None and NUMBER.match(offset.strip()):
-                value = Decimal(offset.strip())
-                if length is not None:
-                    digits = max(0, math.ceil(math.log10(max(length, 1) / float(step))))
-                    value = value.quantize(Decimal(1).scaleb(-digits), rounding=ROUND_HALF_EVEN)
-                stop.set("offset", plain(value))
-            lean_element(stop, step)
-        return
+    for child in element.children:
+        if child.name == "stop" and NUMBER.match((child.get("offset") or "").strip()):
+            child.set("offset", plain(Decimal(child.get("offset").strip())))
     for child in element.children:
         lean_element(child, step)
 
@@ -316,19 +308,6 @@ def grid_step_in(step, transform):
     if scale <= 1:
         return step
     return min(step, Decimal(1).scaleb(math.floor(math.log10(float(step) / scale))))
-
-
-def gradient_length(element):
-    """How far a gradient in user units runs from offset 0 to 1, or None where unknown."""
-    if element.get("gradientUnits") != "userSpaceOnUse" or element.get("gradientTransform"):
-        return None
-    try:
-        if element.name == "linearGradient":
-            x1, y1, x2, y2 = (float(element.get(k) or 0) for k in ("x1", "y1", "x2", "y2"))
-            return math.hypot(x2 - x1, y2 - y1)
-        return float(element.get("r") or 0)
-    except ValueError:
-        return None
 
 
 def share_styles(element):

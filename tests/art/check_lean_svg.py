@@ -51,7 +51,7 @@ SHARED = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1500 700">\n'
           '</svg>\n')
 SHARED_LEAN = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1500 700">\n<defs>\n'
                '<linearGradient id="a" x1="0" y1="0" x2="1500" y2="0" gradientUnits="userSpaceOnUse">\n'
-               '<stop offset=".12346" stop-color="#fff" stop-opacity=".5"/>\n</linearGradient>\n</defs>\n'
+               '<stop offset=".123456" stop-color="#fff" stop-opacity=".5"/>\n</linearGradient>\n</defs>\n'
                '<g stroke="#000" stroke-linecap="round">\n'
                '<path d="M0 0 1 1" fill="none"/>\n<path d="M0 0 2 2" fill="red"/>\n<path d="M0 0 3 3" fill="none"/>\n'
                '</g>\n<circle cx="5" cy="5" r="1" stroke="#f00"/>\n</svg>\n')
