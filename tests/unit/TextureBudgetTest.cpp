@@ -139,14 +139,14 @@ TEST_F(TextureBudget, BeforeAFirstFrameWhatItDrawsStays) {
     EXPECT_FALSE(held(b));
 }
 
-// A veil of one colour (its middle half, clear around it) holds no texture: beside two
-// screens of the scene's own art it leaves room for the earlier scenes' half screens
-// (room is made for its whole raster only when it is first rasterised, before it is
-// known to be flat), and it still draws its colour where it shows, and only there.
+// A veil of one colour (its middle half, clear around it) holds only a band of a few
+// rows: beside two screens of the scene's own art it leaves room for the earlier scenes'
+// pictures (room is made for its whole raster only when it is first rasterised, before
+// it is known to be flat), and it still draws its colour where it shows, and only there.
 TEST_F(TextureBudget, AFlatVeilHoldsNoTextureAndDrawsItsColour) {
     std::ofstream(root / "art" / "veil.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect x="1" y="1" width="2" height="2" fill="#0f0"/></svg>)";
-    const SpriteDraw a = draw("a", 0.5f), b = draw("b", 0.5f), own1 = draw("c", 1.0f), own2 = draw("d", 1.0f),
+    const SpriteDraw a = draw("a", 0.4f), b = draw("b", 0.4f), own1 = draw("c", 1.0f), own2 = draw("d", 1.0f),
                      veil = draw("veil", 1.0f);
     renderer->sceneChanged("one");
     frame({veil});

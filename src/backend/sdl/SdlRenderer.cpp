@@ -74,9 +74,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Assets& assets)
 
 SdlRenderer::~SdlRenderer() { dropTextures(); }
 
+void SdlRenderer::destroy(Texture& texture) {
+    for (SDL_Texture* t : {texture.texture, texture.band}) {
+        if (t) SDL_DestroyTexture(t);
+    }
+}
+
 void SdlRenderer::dropTextures() {
     for (auto& [key, texture] : textures_) {
-        if (texture.texture) SDL_DestroyTexture(texture.texture);
+        destroy(texture);
     }
     textures_.clear();
 }
@@ -120,7 +126,7 @@ void SdlRenderer::trimEarlier(const std::unordered_set<std::string>& keep, std::
         const auto it = textures_.find(key);
         kept += it->second.bytes;
         if (kept > budget) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            destroy(it->second);
             textures_.erase(it);
         }
     }
@@ -152,18 +158,9 @@ void SdlRenderer::endFrame() {
     }
 }
 
-SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster) {
-    if (!raster.surface) {
-        miss(name, std::string("cannot be drawn: ") + IMG_GetError());
-        return nullptr;
-    }
-    if (raster.flat) {
-        SDL_FreeSurface(raster.surface);
-        return &(textures_[key] = Texture{nullptr, raster.opaque, 0, frame_, raster.flat});
-    }
-    SDL_Surface* s = raster.surface;
+SDL_Texture* SdlRenderer::textureOf(SDL_Surface* s, bool opaque, const std::string& name) {
     SDL_Texture* texture = nullptr;
-    if (raster.opaque && opaqueFormat_ != s->format->format) {
+    if (opaque && opaqueFormat_ != s->format->format) {
         texture = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
         if (texture && SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch) != 0) {
             SDL_DestroyTexture(texture);
@@ -173,12 +170,48 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     if (!texture) {
         texture = SDL_CreateTextureFromSurface(renderer_, s);
     }
-    const std::size_t bytes = static_cast<std::size_t>(raster.surface->w) * static_cast<std::size_t>(raster.surface->h) * 4;
-    SDL_FreeSurface(raster.surface);
     if (!texture) {
         throw GameError("art '" + name + "': no texture: " + SDL_GetError());
     }
-    return &(textures_[key] = Texture{texture, raster.opaque, bytes, frame_, std::nullopt});
+    return texture;
+}
+
+// A flat picture's colour as a band of its rectangle's width and a few rows.
+SDL_Texture* SdlRenderer::bandOf(const Raster& raster, const std::string& name, std::size_t& bytes) {
+    const SDL_Rect& area = raster.flat->area;
+    if (area.w <= 0 || area.h <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* band = SDL_CreateRGBSurfaceWithFormat(0, area.w, std::min(area.h, bandRows), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!band) {
+        throw GameError("art '" + name + "': no texture: " + SDL_GetError());
+    }
+    SDL_FillRect(band, nullptr, raster.flat->argb);
+    SDL_Texture* texture = textureOf(band, raster.opaque, name);
+    bytes = static_cast<std::size_t>(band->w) * static_cast<std::size_t>(band->h) * 4;
+    SDL_FreeSurface(band);
+    return texture;
+}
+
+SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster) {
+    if (!raster.surface) {
+        miss(name, std::string("cannot be drawn: ") + IMG_GetError());
+        return nullptr;
+    }
+    Texture made{nullptr, nullptr, raster.opaque, 0, frame_, raster.flat};
+    try {
+        if (raster.flat) {
+            made.band = bandOf(raster, name, made.bytes);
+        } else {
+            made.texture = textureOf(raster.surface, raster.opaque, name);
+            made.bytes = static_cast<std::size_t>(raster.surface->w) * static_cast<std::size_t>(raster.surface->h) * 4;
+        }
+    } catch (...) {
+        SDL_FreeSurface(raster.surface);
+        throw;
+    }
+    SDL_FreeSurface(raster.surface);
+    return &(textures_[key] = made);
 }
 
 const std::string* SdlRenderer::svgText(const std::string& name) {
@@ -282,13 +315,10 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     }
     const auto alpha = static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f);
     const bool blend = !texture->opaque || alpha != 255;
-    const bool turned = std::abs(std::remainder(d.rotation, 360.0f)) >= 0.01f;
-    if (!texture->texture && turned && !textureOfFlat(*texture, key)) {
-        return;
-    }
-    if (texture->texture) {
-        SDL_SetTextureAlphaMod(texture->texture, alpha);
-        SDL_SetTextureBlendMode(texture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    for (SDL_Texture* t : {texture->texture, texture->band}) {
+        if (!t) continue;
+        SDL_SetTextureAlphaMod(t, alpha);
+        SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
     // A partly filled picture shows its left part.
     const int filled = std::max(1, static_cast<int>(std::lround(static_cast<float>(key.width) * d.fill)));
@@ -308,40 +338,36 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         if (texture->texture) {
             SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
         } else {
-            fill(*texture->flat, alpha, blend, {static_cast<float>(dst.x), static_cast<float>(dst.y)}, {1, 1}, src.w);
+            tile(*texture, dst);
         }
+        return;
+    }
+    if (!texture->texture && !textureOfFlat(*texture, key, alpha, blend)) {
         return;
     }
     flushClear();
     // It still turns about the whole picture's centre.
     const SDL_Rect src{0, 0, filled, key.height};
     const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
-    if (!texture->texture) {
-        fill(*texture->flat, alpha, blend, {dst.x, dst.y},
-             {d.size.x / static_cast<float>(key.width), d.size.y / static_cast<float>(key.height)}, filled);
-        return;
-    }
     const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
     SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
 }
 
-void SdlRenderer::fill(const Flat& flat, Uint8 alpha, bool blend, SDL_FPoint corner, SDL_FPoint scale, int shown) {
-    const int w = std::min(flat.area.x + flat.area.w, shown) - flat.area.x;
-    if (w <= 0 || flat.area.h <= 0) {
+void SdlRenderer::tile(const Texture& flat, const SDL_Rect& shown) {
+    const SDL_Rect& area = flat.flat->area;
+    const SDL_Rect rect{shown.x + area.x, shown.y + area.y, std::min(area.w, shown.w - area.x), std::min(area.h, shown.h - area.y)};
+    if (!flat.band || rect.w <= 0 || rect.h <= 0) {
         return;
     }
-    // As the blitter modulates a pixel's own alpha.
-    const auto a = static_cast<Uint8>((flat.argb >> 24) * alpha / 255);
-    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(flat.argb >> 16), static_cast<Uint8>(flat.argb >> 8),
-                           static_cast<Uint8>(flat.argb), a);
-    const SDL_FRect rect{corner.x + static_cast<float>(flat.area.x) * scale.x,
-                         corner.y + static_cast<float>(flat.area.y) * scale.y, static_cast<float>(w) * scale.x,
-                         static_cast<float>(flat.area.h) * scale.y};
-    SDL_RenderFillRectF(renderer_, &rect);
+    // Band after band, each a plain copy as the whole picture's would be.
+    for (int y = 0; y < rect.h; y += bandRows) {
+        const SDL_Rect src{0, 0, rect.w, std::min(bandRows, rect.h - y)};
+        const SDL_Rect dst{rect.x, rect.y + y, src.w, src.h};
+        SDL_RenderCopy(renderer_, flat.band, &src, &dst);
+    }
 }
 
-bool SdlRenderer::textureOfFlat(Texture& flat, const SpriteKey& key) {
+bool SdlRenderer::textureOfFlat(Texture& flat, const SpriteKey& key, Uint8 alpha, bool blend) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, key.part.w, key.part.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         miss(key.name, std::string("cannot be drawn: ") + SDL_GetError());
@@ -349,12 +375,11 @@ bool SdlRenderer::textureOfFlat(Texture& flat, const SpriteKey& key) {
     }
     SDL_FillRect(s, nullptr, 0);
     SDL_FillRect(s, &flat.flat->area, flat.flat->argb);
-    flat.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    flat.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+    flat.texture = textureOf(s, flat.opaque, key.name);
+    flat.bytes += static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
     SDL_FreeSurface(s);
-    if (!flat.texture) {
-        throw GameError("art '" + key.name + "': no texture: " + SDL_GetError());
-    }
+    SDL_SetTextureAlphaMod(flat.texture, alpha);
+    SDL_SetTextureBlendMode(flat.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     return true;
 }
 

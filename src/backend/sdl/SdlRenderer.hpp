@@ -73,21 +73,25 @@ public:
 
 private:
     struct Texture {
-        SDL_Texture* texture; // none for a flat picture, until it is drawn turned
+        SDL_Texture* texture; // none for a flat picture, until it is drawn moved or scaled
+        SDL_Texture* band;    // a flat picture's colour, a few rows of it, laid band after band
         bool opaque;
         std::size_t bytes;
         long long lastDrawn; // frame number
         std::optional<Flat> flat;
     };
+    static constexpr int bandRows = 32;
+    SDL_Texture* textureOf(SDL_Surface* s, bool opaque, const std::string& name);
+    SDL_Texture* bandOf(const Raster& raster, const std::string& name, std::size_t& bytes);
+    void destroy(Texture& texture);
     Texture* upload(const std::string& key, const std::string& name, const Raster& raster);
     Texture* sprite(const SpriteKey& key);
     Texture* particleShape(const std::string& shape, int size);
     const std::string* svgText(const std::string& name);
     void flushClear();
-    // A flat picture's rectangle, of its pixels from its left edge to `shown` laid from
-    // `corner` at `scale` screen pixels to one of them.
-    void fill(const Flat& flat, Uint8 alpha, bool blend, SDL_FPoint corner, SDL_FPoint scale, int shown);
-    bool textureOfFlat(Texture& flat, const SpriteKey& key);
+    // A flat picture at rest, its part shown at `shown` on the screen.
+    void tile(const Texture& flat, const SDL_Rect& shown);
+    bool textureOfFlat(Texture& flat, const SpriteKey& key, Uint8 alpha, bool blend);
     // Drops textures of earlier scenes but those named in `keep` down to the budget, with
     // room made for `coming` bytes more.
     void trimEarlier(const std::unordered_set<std::string>& keep, std::size_t coming);

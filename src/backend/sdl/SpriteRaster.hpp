@@ -34,7 +34,8 @@ struct SpriteKey {
 };
 
 // A picture that shows one colour in a rectangle of its pixels, and nothing around it
-// (a dimming veil): drawn as a filled rectangle, with no texture to hold.
+// (a dimming veil): at rest it is drawn band after band from a few rows of that colour,
+// with no screenful of texture to hold.
 struct Flat {
     Uint32 argb;
     SDL_Rect area; // empty when nothing shows
