@@ -34,7 +34,7 @@ TEST(SpriteRaster, APartIsTheWholeRastersPixelsThere) {
         EXPECT_EQ(pixel(right.surface, x, y), pixel(whole.surface, 100 + x, y)) << x << "," << y;
     }
     EXPECT_EQ(pixel(right.surface, 10, 10), 0xff0000ffu); // ARGB blue
-    EXPECT_TRUE(right.opaque);
+    EXPECT_TRUE(right.pixels.opaque);
     SDL_FreeSurface(whole.surface);
     SDL_FreeSurface(right.surface);
 }
@@ -77,11 +77,11 @@ TEST(SpriteRaster, UnderTheClearColourItIsOpaque) {
     const std::string faint = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
                               R"(<rect width="10" height="10" fill="#000" fill-opacity="0.5"/></svg>)";
     SpriteKey key = SpriteKey::of("faint", 20, 20);
-    EXPECT_FALSE(rasteriseSprite(faint, key, nullptr, nullptr).opaque);
+    EXPECT_FALSE(rasteriseSprite(faint, key, nullptr, nullptr).pixels.opaque);
     key.under = Colour{255, 255, 255, 255};
     const Raster over = rasteriseSprite(faint, key, nullptr, nullptr);
     ASSERT_NE(over.surface, nullptr);
-    EXPECT_TRUE(over.opaque);
+    EXPECT_TRUE(over.pixels.opaque);
     const Uint32 p = pixel(over.surface, 10, 10);
     EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 128, 2); // half way from white to black
     SDL_FreeSurface(over.surface);

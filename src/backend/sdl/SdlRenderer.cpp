@@ -66,17 +66,40 @@ Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
     return screen == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The largest tile a picture of one colour is kept as; it is laid side by side to fill it.
+constexpr int uniformTile = 256;
+
+// The part of `piece` (texture pixels) inside `src`, drawn where `src` is drawn at `at`.
+void copyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& piece, SDL_Point at) {
+    SDL_Rect part;
+    if (SDL_IntersectRect(&src, &piece, &part)) {
+        const SDL_Rect dst{at.x + part.x - src.x, at.y + part.y - src.y, part.w, part.h};
+        SDL_RenderCopy(renderer, texture, &part, &dst);
+    }
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Assets& assets)
-    : renderer_(renderer), opaqueFormat_(opaqueFormatOf(renderer)), assets_(assets),
+    : renderer_(renderer), software_(isSoftware(renderer)), warp_(renderer), opaqueFormat_(opaqueFormatOf(renderer)),
+      assets_(assets),
       reportMiss_([](const std::string& message) { std::fprintf(stderr, "burger: %s\n", message.c_str()); }) {}
 
 SdlRenderer::~SdlRenderer() { dropTextures(); }
 
+void SdlRenderer::release(Texture& texture) {
+    if (texture.texture) SDL_DestroyTexture(texture.texture);
+    if (texture.pixels) SDL_FreeSurface(texture.pixels);
+}
+
 void SdlRenderer::dropTextures() {
     for (auto& [key, texture] : textures_) {
-        SDL_DestroyTexture(texture.texture);
+        release(texture);
     }
     textures_.clear();
 }
@@ -103,7 +126,7 @@ void SdlRenderer::trimUnused() {
         const auto it = textures_.find(key);
         kept += it->second.bytes;
         if (kept > budget) {
-            SDL_DestroyTexture(it->second.texture);
+            release(it->second);
             textures_.erase(it);
         }
     }
@@ -134,14 +157,33 @@ void SdlRenderer::endFrame() {
     }
 }
 
-SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster) {
+SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster,
+                                          bool warped) {
     if (!raster.surface) {
         miss(name, std::string("cannot be drawn: ") + IMG_GetError());
         return nullptr;
     }
     SDL_Surface* s = raster.surface;
+    const std::size_t bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+    if (const auto colour = raster.pixels.uniform; colour && (*colour >> 24) != 0xff) {
+        // Blended by one alpha over the whole tile, without an alpha of its own: SDL's
+        // software renderer does that about three times faster than pixel by pixel.
+        const int w = std::min(s->w, uniformTile), h = std::min(s->h, uniformTile);
+        SDL_FreeSurface(s);
+        SDL_Texture* tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+        const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), *colour | 0xff000000u);
+        if (!tile || SDL_UpdateTexture(tile, nullptr, pixels.data(), w * 4) != 0) {
+            if (tile) SDL_DestroyTexture(tile);
+            throw GameError("art '" + name + "': no texture: " + SDL_GetError());
+        }
+        SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+        return &(textures_[key] = Texture{tile, nullptr, raster.pixels, pixels.size() * 4, frame_});
+    }
+    if (warped) {
+        return &(textures_[key] = Texture{nullptr, s, raster.pixels, bytes, frame_});
+    }
     SDL_Texture* texture = nullptr;
-    if (raster.opaque && opaqueFormat_ != s->format->format) {
+    if (raster.pixels.opaque && opaqueFormat_ != s->format->format) {
         texture = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
         if (texture && SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch) != 0) {
             SDL_DestroyTexture(texture);
@@ -151,12 +193,11 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     if (!texture) {
         texture = SDL_CreateTextureFromSurface(renderer_, s);
     }
-    const std::size_t bytes = static_cast<std::size_t>(raster.surface->w) * static_cast<std::size_t>(raster.surface->h) * 4;
-    SDL_FreeSurface(raster.surface);
+    SDL_FreeSurface(s);
     if (!texture) {
         throw GameError("art '" + name + "': no texture: " + SDL_GetError());
     }
-    return &(textures_[key] = Texture{texture, raster.opaque, bytes, frame_});
+    return &(textures_[key] = Texture{texture, nullptr, raster.pixels, bytes, frame_});
 }
 
 const std::string* SdlRenderer::svgText(const std::string& name) {
@@ -173,7 +214,7 @@ const std::string* SdlRenderer::svgText(const std::string& name) {
     return &text->second;
 }
 
-SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key) {
+SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key, bool warped) {
     const std::string text = key.text();
     if (const auto it = textures_.find(text); it != textures_.end()) {
         it->second.lastDrawn = frame_;
@@ -184,11 +225,11 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key) {
     }
     for (const auto& [scene, art] : prepared_) {
         if (std::optional<Raster> raster = art->take(text)) {
-            return upload(text, key.name, *raster);
+            return upload(text, key.name, *raster, warped);
         }
     }
     const std::string* svg = svgText(key.name);
-    return svg ? upload(text, key.name, rasteriseSprite(*svg, key, cache_, tasks_)) : nullptr;
+    return svg ? upload(text, key.name, rasteriseSprite(*svg, key, cache_, tasks_), warped) : nullptr;
 }
 
 void SdlRenderer::miss(const std::string& name, const std::string& why) {
@@ -200,7 +241,7 @@ void SdlRenderer::miss(const std::string& name, const std::string& why) {
 SdlRenderer::Texture* SdlRenderer::particleShape(const std::string& shape, int size) {
     const char* svg = builtInShape(shape);
     if (!svg) {
-        return sprite(SpriteKey::of(shape, size, size));
+        return sprite(SpriteKey::of(shape, size, size), false);
     }
     const SpriteKey key = SpriteKey::of("particle:" + shape, size, size);
     const std::string text = key.text();
@@ -208,7 +249,7 @@ SdlRenderer::Texture* SdlRenderer::particleShape(const std::string& shape, int s
         it->second.lastDrawn = frame_;
         return &it->second;
     }
-    return upload(text, shape, rasteriseSprite(svg, key, cache_, tasks_));
+    return upload(text, shape, rasteriseSprite(svg, key, cache_, tasks_), false);
 }
 
 SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
@@ -247,43 +288,109 @@ SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::
     return key;
 }
 
+void SdlRenderer::drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend) {
+    const SDL_Rect& core = texture.survey.opaqueCore;
+    if (!blend || core.w <= 0) {
+        const SDL_Rect dst{at.x, at.y, src.w, src.h};
+        SDL_RenderCopy(renderer_, texture.texture, &src, &dst);
+        return;
+    }
+    // The opaque middle copied, the edges round it blended.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture.texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+    copyPiece(renderer_, texture.texture, src, core, at);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect edges[] = {{0, 0, w, core.y},
+                              {0, core.y + core.h, w, h - core.y - core.h},
+                              {0, core.y, core.x, core.h},
+                              {core.x + core.w, core.y, w - core.x - core.w, core.h}};
+    for (const SDL_Rect& edge : edges) {
+        copyPiece(renderer_, texture.texture, src, edge, at);
+    }
+}
+
+void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha,
+                              int filled, int width) {
+    const auto colourAlpha = static_cast<Uint8>(*texture.survey.uniform >> 24);
+    const auto shown = static_cast<Uint8>((colourAlpha * alpha + 127) / 255);
+    if (shown == 0) {
+        return;
+    }
+    flushClear();
+    SDL_SetTextureAlphaMod(texture.texture, shown);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture.texture, nullptr, nullptr, &tw, &th);
+    if (atRest) {
+        for (int y = 0; y < atRest->h; y += th) {
+            for (int x = 0; x < atRest->w; x += tw) {
+                const SDL_Rect src{0, 0, std::min(tw, atRest->w - x), std::min(th, atRest->h - y)};
+                const SDL_Rect dst{atRest->x + x, atRest->y + y, src.w, src.h};
+                SDL_RenderCopy(renderer_, texture.texture, &src, &dst);
+            }
+        }
+        return;
+    }
+    // One colour stays that colour however it is scaled: the tile stretched over the draw.
+    const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f,
+                        d.size.x * static_cast<float>(filled) / static_cast<float>(width), d.size.y};
+    const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
+    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
+}
+
 void SdlRenderer::drawSprite(const SpriteDraw& d) {
     if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) {
         return;
     }
     const SpriteKey key = keyFor(d, output_, pendingClear_);
-    Texture* texture = sprite(key);
+    const SDL_Point own = rasterPixels(d.rasterSize);
+    const bool rest = atRest(d) && key.width == own.x && key.height == own.y;
+    // Whatever an animation may scale or turn, in the software renderer, is drawn through the warp.
+    Texture* texture = sprite(key, software_ && !d.fixed);
     if (!texture) {
         return;
     }
     const auto alpha = static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f);
-    SDL_SetTextureAlphaMod(texture->texture, alpha);
-    const bool blend = !texture->opaque || alpha != 255;
-    SDL_SetTextureBlendMode(texture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     // A partly filled picture shows its left part.
     const int filled = std::max(1, static_cast<int>(std::lround(static_cast<float>(key.width) * d.fill)));
-    const SDL_Point own = rasterPixels(d.rasterSize);
-    if (atRest(d) && key.width == own.x && key.height == own.y) {
-        const SDL_Point at = restCorner(d.centre, key.width, key.height);
-        const SDL_Rect src{0, 0, std::min(key.part.w, filled - key.part.x), key.part.h};
-        if (src.w <= 0) {
+    SDL_Rect src{0, 0, std::min(key.part.w, filled - key.part.x), key.part.h};
+    const SDL_Point at = restCorner(d.centre, key.width, key.height);
+    const SDL_Rect dst{at.x + key.part.x, at.y + key.part.y, src.w, src.h};
+    if (rest && src.w <= 0) {
+        return;
+    }
+    if (texture->survey.uniform && texture->texture) {
+        drawUniform(*texture, d, rest ? &dst : nullptr, alpha, filled, key.width);
+        return;
+    }
+    if (texture->pixels) {
+        flushClear();
+        if (rest) {
+            warp_.copy(*texture->pixels, src, {dst.x, dst.y}, alpha, output_);
             return;
         }
-        const SDL_Rect dst{at.x + key.part.x, at.y + key.part.y, src.w, src.h};
+        const SDL_FRect whole{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x, d.size.y};
+        warp_.draw(*texture->pixels, filled, whole, d.rotation, alpha, output_);
+        return;
+    }
+    SDL_SetTextureAlphaMod(texture->texture, alpha);
+    const bool blend = !texture->survey.opaque || alpha != 255;
+    SDL_SetTextureBlendMode(texture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (rest) {
         const bool coversScreen = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= output_.x && dst.y + dst.h >= output_.y;
         if (!blend && coversScreen) {
             pendingClear_.reset(); // nothing of the clear would show
         }
         flushClear();
-        SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
+        drawAtRest(*texture, src, {dst.x, dst.y}, blend && alpha == 255);
         return;
     }
     flushClear();
     // It still turns about the whole picture's centre.
-    const SDL_Rect src{0, 0, filled, key.height};
-    const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
+    src = {0, 0, filled, key.height};
+    const SDL_FRect scaled{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
     const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
-    SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture->texture, &src, &scaled, d.rotation, &pivot, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size, Colour c) {

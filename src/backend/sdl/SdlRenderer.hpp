@@ -2,6 +2,7 @@
 
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/PreparedArt.hpp"
+#include "backend/sdl/SoftwareWarp.hpp"
 #include "backend/sdl/SpriteRaster.hpp"
 #include "platform/Renderer.hpp"
 
@@ -26,7 +27,9 @@ class ArtCache;
 // size. A picture at rest is drawn at whole pixels at its raster's own size, so that no
 // frame scales it; an opaque one without blending, and a screen it covers is not
 // cleared first. A picture larger than the screen is rasterised only as far as the
-// screen shows it.
+// screen shows it. A picture of one see-through colour is drawn as that colour, the
+// opaque middle of a panel without blending; in SDL's software renderer a scaled or
+// turned picture is resampled here (see SoftwareWarp).
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, const Assets& assets);
@@ -68,13 +71,21 @@ public:
 
 private:
     struct Texture {
+        // A see-through picture of one colour is a small tile of that colour, opaque, its
+        // alpha given as the draw's; one drawn through the warp has only its pixels.
         SDL_Texture* texture;
-        bool opaque;
+        SDL_Surface* pixels;
+        PixelSurvey survey;
         std::size_t bytes;
         long long lastDrawn; // frame number
     };
-    Texture* upload(const std::string& key, const std::string& name, const Raster& raster);
-    Texture* sprite(const SpriteKey& key);
+    // `warped`: drawn through the warp, so its pixels are kept rather than a texture.
+    Texture* upload(const std::string& key, const std::string& name, const Raster& raster, bool warped);
+    Texture* sprite(const SpriteKey& key, bool warped);
+    static void release(Texture& texture);
+    void drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend);
+    void drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha, int filled,
+                     int width);
     Texture* particleShape(const std::string& shape, int size);
     const std::string* svgText(const std::string& name);
     void flushClear();
@@ -82,6 +93,9 @@ private:
     void miss(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
+    // SDL's own software renderer, which scales and turns pictures slowly.
+    bool software_;
+    SoftwareWarp warp_;
     // Opaque art is kept in the window's own pixel format, so drawing it is a plain copy.
     Uint32 opaqueFormat_;
     const Assets& assets_;

@@ -50,18 +50,8 @@ std::string number(double v) {
     return text;
 }
 
-bool allOpaque(const SDL_Surface* argb) {
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
-            if ((row[x] >> 24) != 0xff) return false;
-        }
-    }
-    return true;
-}
-
-// The rasteriser's output as the renderer draws it fastest, and whether all of it is
-// opaque; laid over `under` where given, as the renderer would blend it over that clear.
+// The rasteriser's output as the renderer draws it fastest, and what its pixels say about
+// drawing it; laid over `under` where given, as the renderer would blend it over that clear.
 Raster forDrawing(SDL_Surface* rasterised, const std::optional<Colour>& under) {
     SDL_Surface* argb = nullptr;
     if (under) {
@@ -84,7 +74,7 @@ Raster forDrawing(SDL_Surface* rasterised, const std::optional<Colour>& under) {
     if (!argb) {
         return {};
     }
-    return {argb, allOpaque(argb)};
+    return {argb, surveyPixels(argb)};
 }
 
 // The part of a whole raster, copied out: for pictures whose text cannot be narrowed.
@@ -224,7 +214,7 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
     const int cachedW = cutLater ? key.part.w : w;
     const int cachedH = cutLater ? key.part.h : h;
     if (SDL_Surface* ready = cache ? cache->load(cached, cachedW, cachedH) : nullptr) {
-        return {ready, allOpaque(ready)};
+        return {ready, surveyPixels(ready)};
     }
     static std::mutex largeOne;
     std::unique_lock<std::mutex> large(largeOne, std::defer_lock);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/PixelSurvey.hpp"
 #include "platform/ParticleSystem.hpp"
 
 #include <SDL.h>
@@ -34,10 +35,10 @@ struct SpriteKey {
 };
 
 // A picture rasterised, in the texture format the renderer draws fastest (ARGB8888),
-// with whether every pixel of it is opaque (drawn without blending).
+// with what its pixels say about drawing it (all opaque: drawn without blending).
 struct Raster {
     SDL_Surface* surface = nullptr; // the holder frees it
-    bool opaque = false;
+    PixelSurvey pixels;
 };
 
 // The SVG text of `key`'s part of a picture alone, its root's viewBox narrowed to it, or
