@@ -98,6 +98,7 @@ void SdlRenderer::release(Texture& texture) {
 }
 
 void SdlRenderer::dropTextures() {
+    pendingFill_.reset();
     for (auto& [key, texture] : textures_) {
         release(texture);
     }
@@ -148,8 +149,13 @@ void SdlRenderer::flushClear() {
     }
 }
 
-void SdlRenderer::endFrame() {
+void SdlRenderer::flush() {
+    flushFill({0, 0, 0, 0});
     flushClear();
+}
+
+void SdlRenderer::endFrame() {
+    flush();
     ++frame_;
     if (trimAfterFrame_) {
         trimAfterFrame_ = false;
@@ -310,6 +316,36 @@ void SdlRenderer::drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Po
     }
 }
 
+void SdlRenderer::flushFill(const SDL_Rect& covered) {
+    if (!pendingFill_) {
+        return;
+    }
+    const SDL_Rect a = pendingFill_->rect;
+    SDL_Texture* tile = pendingFill_->tile;
+    pendingFill_.reset();
+    SDL_Rect c;
+    std::vector<SDL_Rect> pieces;
+    if (!SDL_IntersectRect(&a, &covered, &c)) {
+        pieces.push_back(a);
+    } else {
+        pieces = {{a.x, a.y, a.w, c.y - a.y},
+                  {a.x, c.y + c.h, a.w, a.y + a.h - c.y - c.h},
+                  {a.x, c.y, c.x - a.x, c.h},
+                  {c.x + c.w, c.y, a.x + a.w - c.x - c.w, c.h}};
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tile, nullptr, nullptr, &tw, &th);
+    for (const SDL_Rect& piece : pieces) {
+        for (int y = 0; y < piece.h; y += th) {
+            for (int x = 0; x < piece.w; x += tw) {
+                const SDL_Rect src{0, 0, std::min(tw, piece.w - x), std::min(th, piece.h - y)};
+                const SDL_Rect dst{piece.x + x, piece.y + y, src.w, src.h};
+                SDL_RenderCopy(renderer_, tile, &src, &dst);
+            }
+        }
+    }
+}
+
 void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha,
                               int filled, int width) {
     const auto colourAlpha = static_cast<Uint8>(*texture.survey.uniform >> 24);
@@ -317,18 +353,11 @@ void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const
     if (shown == 0) {
         return;
     }
+    flushFill({0, 0, 0, 0});
     flushClear();
     SDL_SetTextureAlphaMod(texture.texture, shown);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture.texture, nullptr, nullptr, &tw, &th);
     if (atRest) {
-        for (int y = 0; y < atRest->h; y += th) {
-            for (int x = 0; x < atRest->w; x += tw) {
-                const SDL_Rect src{0, 0, std::min(tw, atRest->w - x), std::min(th, atRest->h - y)};
-                const SDL_Rect dst{atRest->x + x, atRest->y + y, src.w, src.h};
-                SDL_RenderCopy(renderer_, texture.texture, &src, &dst);
-            }
-        }
+        pendingFill_ = PendingFill{texture.texture, *atRest};
         return;
     }
     // One colour stays that colour however it is scaled: the tile stretched over the draw.
@@ -364,6 +393,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         return;
     }
     if (texture->pixels) {
+        flushFill({0, 0, 0, 0});
         flushClear();
         if (rest) {
             warp_.copy(*texture->pixels, src, {dst.x, dst.y}, alpha, output_);
@@ -381,10 +411,20 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         if (!blend && coversScreen) {
             pendingClear_.reset(); // nothing of the clear would show
         }
+        // What this covers with opaque pixels of a see-through colour waiting under it.
+        SDL_Rect opaque{0, 0, 0, 0};
+        if (!blend) {
+            opaque = dst;
+        } else if (const SDL_Rect& core = texture->survey.opaqueCore; alpha == 255 && core.w > 0) {
+            const SDL_Rect shown{core.x + dst.x - src.x, core.y + dst.y - src.y, core.w, core.h};
+            SDL_IntersectRect(&shown, &dst, &opaque);
+        }
+        flushFill(opaque);
         flushClear();
         drawAtRest(*texture, src, {dst.x, dst.y}, blend && alpha == 255);
         return;
     }
+    flushFill({0, 0, 0, 0});
     flushClear();
     // It still turns about the whole picture's centre.
     src = {0, 0, filled, key.height};
@@ -401,6 +441,7 @@ void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size
     if (!texture) {
         return;
     }
+    flushFill({0, 0, 0, 0});
     flushClear();
     SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);

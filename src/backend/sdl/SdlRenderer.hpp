@@ -41,6 +41,7 @@ public:
     void drawSprite(const SpriteDraw& draw) override;
     void drawParticle(const std::string& shape, Vec2 centre, float size, Colour colour) override;
     void endFrame() override;
+    void flush() override;
 
     // Textures are lost with the device (a phone's context reset) or go stale on resize.
     void dropTextures();
@@ -89,6 +90,9 @@ private:
     Texture* particleShape(const std::string& shape, int size);
     const std::string* svgText(const std::string& name);
     void flushClear();
+    // Draws the waiting see-through colour but where `covered` (screen pixels) is about
+    // to be drawn over with opaque ones.
+    void flushFill(const SDL_Rect& covered);
     void trimUnused();
     void miss(const std::string& name, const std::string& why);
 
@@ -109,6 +113,13 @@ private:
     std::function<void(const std::string& message)> reportMiss_;
     SDL_Point output_{1, 1};
     std::optional<Colour> pendingClear_;
+    // A see-through colour at rest (a dim) waits for the next draw, and is not drawn
+    // under that draw's opaque pixels (the panel over the dim).
+    struct PendingFill {
+        SDL_Texture* tile;
+        SDL_Rect rect;
+    };
+    std::optional<PendingFill> pendingFill_;
     long long frame_ = 0;
     long long sceneFirstFrame_ = 0;
     bool trimAfterFrame_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace burger {
 
@@ -91,6 +92,10 @@ void SoftwareWarp::resample(const SDL_Surface& picture, int filled, const SDL_FR
     // whole numbers fall on pixel centres.
     const auto stepX = static_cast<int>(std::lround(c * perX * one));
     const auto stepY = static_cast<int>(std::lround(-s * perY * one));
+    if (stepY == 0 && stepX > 0) {
+        unturnedRows(picture, filled, whole, area, out, pitch);
+        return;
+    }
     for (int row = 0; row < area.h; ++row) {
         auto* dst = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(out) + row * pitch);
         const double dx = area.x + 0.5 - cx, dy = area.y + row + 0.5 - cy;
@@ -109,6 +114,43 @@ void SoftwareWarp::resample(const SDL_Surface& picture, int filled, const SDL_FR
             } else {
                 dst[col] = mix(mix(at(x, y), at(x + 1, y), wx), mix(at(x, y + 1), at(x + 1, y + 1), wx), wy);
             }
+        }
+    }
+}
+
+void SoftwareWarp::unturnedRows(const SDL_Surface& picture, int filled, const SDL_FRect& whole, const SDL_Rect& area,
+                                Uint32* out, int pitch) {
+    const double perX = picture.w / static_cast<double>(whole.w), perY = picture.h / static_cast<double>(whole.h);
+    const auto* const pixels = static_cast<const Uint32*>(picture.pixels);
+    const int stride = picture.pitch / 4;
+    const int w = std::min(filled, picture.w), h = picture.h;
+    const auto step = static_cast<int>(std::lround(perX * one));
+    const auto firstX = static_cast<int>(std::floor(((area.x + 0.5 - whole.x) * perX - 0.5) * one));
+    // A row of the picture's two rows mixed, a see-through pixel either side.
+    std::vector<Uint32> mixed(static_cast<std::size_t>(w) + 2);
+    for (int row = 0; row < area.h; ++row) {
+        auto* dst = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(out) + row * pitch);
+        const auto fy = static_cast<int>(std::floor(((area.y + row + 0.5 - whole.y) * perY - 0.5) * one));
+        const int y = fy >> fractionBits;
+        if (y < -1 || y >= h) {
+            std::fill(dst, dst + area.w, 0u);
+            continue;
+        }
+        const auto wy = static_cast<Uint32>(fy >> (fractionBits - 8)) & 0xffu;
+        const Uint32* top = y >= 0 ? pixels + y * stride : nullptr;
+        const Uint32* below = y + 1 < h ? pixels + (y + 1) * stride : nullptr;
+        for (int x = 0; x < w; ++x) {
+            mixed[static_cast<std::size_t>(x) + 1] = mix(top ? top[x] : 0u, below ? below[x] : 0u, wy);
+        }
+        int fx = firstX;
+        for (int col = 0; col < area.w; ++col, fx += step) {
+            const int x = fx >> fractionBits;
+            if (x < -1 || x >= w) {
+                dst[col] = 0;
+                continue;
+            }
+            const auto wx = static_cast<Uint32>(fx >> (fractionBits - 8)) & 0xffu;
+            dst[col] = mix(mixed[static_cast<std::size_t>(x) + 1], mixed[static_cast<std::size_t>(x) + 2], wx);
         }
     }
 }

@@ -32,6 +32,9 @@ public:
     static SDL_Rect reach(int filled, int pictureWidth, const SDL_FRect& whole, float degrees, SDL_Point screen);
 
 private:
+    // resample unturned: each row of the picture mixed with the next once, then across.
+    static void unturnedRows(const SDL_Surface& picture, int filled, const SDL_FRect& whole, const SDL_Rect& area,
+                             Uint32* out, int pitch);
     // Whether the streaming texture is there, at least this large.
     bool scratchFor(SDL_Point size);
 
