@@ -108,7 +108,7 @@ public:
         audio_ = std::make_unique<SdlAudio>(assets_);
         screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get(), *tasks_);
         if (art) {
-            screen_->renderer().usePrepared(options_.launch.scene, std::move(art));
+            screen_->renderer().usePrepared(options_.launch.scene, std::move(art), true);
         }
         ads_ = std::make_unique<ChildAdService>(adNetwork_, *device_);
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, *ads_);

@@ -108,11 +108,24 @@ void SdlRenderer::dropTextures() {
 void SdlRenderer::sceneChanged(const std::string& scene) {
     sceneFirstFrame_ = frame_;
     trimAfterFrame_ = true;
-    std::erase_if(prepared_, [&scene](const auto& set) { return set.first != scene; });
+    for (Prepared& set : prepared_) {
+        set.kept = set.scene == scene;
+    }
 }
 
-void SdlRenderer::usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art) {
-    prepared_.emplace_back(scene, std::move(art));
+void SdlRenderer::usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art, bool firstFrame) {
+    prepared_.push_back({scene, std::move(art), firstFrame, true});
+}
+
+bool SdlRenderer::keepPrepared(const std::string& scene) {
+    bool found = false;
+    for (Prepared& set : prepared_) {
+        if (set.scene == scene && set.firstFrame) {
+            set.kept = true;
+            found = true;
+        }
+    }
+    return found;
 }
 
 void SdlRenderer::trimUnused() {
@@ -160,6 +173,11 @@ void SdlRenderer::endFrame() {
     if (trimAfterFrame_) {
         trimAfterFrame_ = false;
         trimUnused();
+    }
+    // A scene's controllers start after its first frame: what it asks for again is
+    // known by the end of its second.
+    if (frame_ == sceneFirstFrame_ + 2) {
+        std::erase_if(prepared_, [](const Prepared& set) { return !set.kept; });
     }
 }
 
@@ -229,8 +247,8 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key, bool warped) {
     if (missing_.count(key.name) != 0) {
         return nullptr;
     }
-    for (const auto& [scene, art] : prepared_) {
-        if (std::optional<Raster> raster = art->take(text)) {
+    for (const Prepared& set : prepared_) {
+        if (std::optional<Raster> raster = set.art->take(text)) {
             return upload(text, key.name, *raster, warped);
         }
     }
@@ -374,8 +392,12 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     const SpriteKey key = keyFor(d, output_, pendingClear_);
     const SDL_Point own = rasterPixels(d.rasterSize);
     const bool rest = atRest(d) && key.width == own.x && key.height == own.y;
-    // Whatever an animation may scale or turn, in the software renderer, is drawn through the warp.
-    Texture* texture = sprite(key, software_ && !d.fixed);
+    // Whatever an animation may scale or turn, in the software renderer, is drawn through
+    // the warp; but for what takes a quarter of the screen or more (a flash), which would
+    // keep a streaming texture of that size for good.
+    const bool warped = software_ && !d.fixed &&
+                        static_cast<long long>(key.width) * key.height * 4 < static_cast<long long>(output_.x) * output_.y;
+    Texture* texture = sprite(key, warped);
     if (!texture) {
         return;
     }

@@ -48,10 +48,15 @@ public:
     // A new scene is shown from the next frame: after its first frame, what the scenes
     // before it drew and it did not is kept only up to about a screen's worth, the most
     // recently drawn first (the loading screen between steps), so memory stays bounded.
-    // What was made ready for other scenes than this one goes.
+    // What was made ready for other scenes than this one goes after its first frame,
+    // unless it asks for it again by then.
     void sceneChanged(const std::string& scene);
     // Sprites drawn ahead for `scene`, taken instead of rasterising them when first drawn.
-    void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art);
+    // `firstFrame`: the art of its first frame, rather than what it hides at first.
+    void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art, bool firstFrame);
+    // Whether art for `scene`'s first frame is made ready already, kept then past this
+    // scene's first frame.
+    bool keepPrepared(const std::string& scene);
     // Where fresh rasters are written to the cache (in line unless set).
     void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
     // Whether the texture of this key is there to draw.
@@ -108,7 +113,13 @@ private:
     TaskRunner* tasks_ = &inLine_;
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<std::string, std::string> svgText_;
-    std::vector<std::pair<std::string, std::unique_ptr<PreparedArt>>> prepared_; // by scene
+    struct Prepared {
+        std::string scene;
+        std::unique_ptr<PreparedArt> art;
+        bool firstFrame; // the scene's first frame, not art it hides at first
+        bool kept;       // asked for from the scene shown now
+    };
+    std::vector<Prepared> prepared_;
     std::unordered_set<std::string> missing_;
     std::function<void(const std::string& message)> reportMiss_;
     SDL_Point output_{1, 1};
