@@ -26,7 +26,7 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
     for (SpriteKey& key : keys) {
         auto svg = assets.read(assets.spritePath(key.name));
         if (!svg) continue;
-        const bool large = static_cast<long long>(key.part.w) * key.part.h * 4 >
+        const bool large = static_cast<long long>(key.part.w) * key.part.h * 2 >
                            static_cast<long long>(screen.x) * screen.y;
         if (large && !holdLarge) {
             if (cache) {

@@ -25,7 +25,7 @@ public:
     // are drawn already, rasterised on `tasks` (largest first: the longest job starts at
     // once). A picture that cannot be read is left to its draw to report.
     // `clear` is the colour the screen is cleared to before the first of them, if it is drawn
-    // first. Unless `holdLarge`, what covers more than a quarter of the screen is only
+    // first. Unless `holdLarge`, what covers more than half the screen is only
     // written to the cache, not held: art that may never show should not hold a screenful.
     PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen, const Assets& assets,
                 const ArtCache* cache, TaskRunner& tasks, const std::function<bool(const std::string& key)>& drawn,
