@@ -124,8 +124,17 @@ void SoftwareWarp::unturnedRows(const SDL_Surface& picture, int filled, const SD
     const auto* const pixels = static_cast<const Uint32*>(picture.pixels);
     const int stride = picture.pitch / 4;
     const int w = std::min(filled, picture.w), h = picture.h;
+    // Every row samples the same columns: where each screen column falls, worked out once
+    // (-1 where it falls outside the picture).
+    std::vector<int> columns(static_cast<std::size_t>(area.w));
+    std::vector<Uint32> weights(static_cast<std::size_t>(area.w));
     const auto step = static_cast<int>(std::lround(perX * one));
-    const auto firstX = static_cast<int>(std::floor(((area.x + 0.5 - whole.x) * perX - 0.5) * one));
+    auto fx = static_cast<int>(std::floor(((area.x + 0.5 - whole.x) * perX - 0.5) * one));
+    for (std::size_t col = 0; col < columns.size(); ++col, fx += step) {
+        const int x = fx >> fractionBits;
+        columns[col] = x < -1 || x >= w ? -1 : x + 1;
+        weights[col] = static_cast<Uint32>(fx >> (fractionBits - 8)) & 0xffu;
+    }
     // A row of the picture's two rows mixed, a see-through pixel either side.
     std::vector<Uint32> mixed(static_cast<std::size_t>(w) + 2);
     for (int row = 0; row < area.h; ++row) {
@@ -139,18 +148,16 @@ void SoftwareWarp::unturnedRows(const SDL_Surface& picture, int filled, const SD
         const auto wy = static_cast<Uint32>(fy >> (fractionBits - 8)) & 0xffu;
         const Uint32* top = y >= 0 ? pixels + y * stride : nullptr;
         const Uint32* below = y + 1 < h ? pixels + (y + 1) * stride : nullptr;
-        for (int x = 0; x < w; ++x) {
-            mixed[static_cast<std::size_t>(x) + 1] = mix(top ? top[x] : 0u, below ? below[x] : 0u, wy);
+        Uint32* const line = mixed.data() + 1;
+        if (top && below) {
+            for (int x = 0; x < w; ++x) line[x] = mix(top[x], below[x], wy);
+        } else {
+            for (int x = 0; x < w; ++x) line[x] = mix(top ? top[x] : 0u, below ? below[x] : 0u, wy);
         }
-        int fx = firstX;
-        for (int col = 0; col < area.w; ++col, fx += step) {
-            const int x = fx >> fractionBits;
-            if (x < -1 || x >= w) {
-                dst[col] = 0;
-                continue;
-            }
-            const auto wx = static_cast<Uint32>(fx >> (fractionBits - 8)) & 0xffu;
-            dst[col] = mix(mixed[static_cast<std::size_t>(x) + 1], mixed[static_cast<std::size_t>(x) + 2], wx);
+        const Uint32* const padded = mixed.data();
+        for (int col = 0; col < area.w; ++col) {
+            const int x = columns[static_cast<std::size_t>(col)];
+            dst[col] = x < 0 ? 0u : mix(padded[x], padded[x + 1], weights[static_cast<std::size_t>(col)]);
         }
     }
 }
