@@ -13,6 +13,8 @@ struct PixelSurvey {
     bool opaque = false;
     // Every pixel the same colour (ARGB8888): the picture may be drawn as that colour alone.
     std::optional<Uint32> uniform;
+    // One colour that is see-through: drawn from a small tile of it, by one alpha.
+    bool oneSeeThroughColour() const { return uniform && (*uniform >> 24) != 0xff; }
     // The largest rectangle of opaque pixels, where it is most of the picture (a panel's
     // middle): copied without blending, only the rest blended. Empty where there is none.
     SDL_Rect opaqueCore{0, 0, 0, 0};

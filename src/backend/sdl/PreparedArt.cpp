@@ -28,21 +28,24 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         if (!svg) continue;
         const bool large = static_cast<long long>(key.part.w) * key.part.h * 2 >
                            static_cast<long long>(screen.x) * screen.y;
-        if (large && !holdLarge) {
-            if (cache) {
-                tasks.post([svg = std::move(*svg), key = std::move(key), cache] {
-                    SDL_FreeSurface(rasteriseSprite(svg, key, cache, nullptr).surface);
-                });
-            }
-            continue;
+        const bool hold = !large || holdLarge;
+        if (!hold && !cache) {
+            continue; // it would have nowhere to go
         }
         auto item = std::make_shared<Item>();
         item->key = key.text();
-        auto made = std::make_shared<std::promise<Raster>>();
+        auto made = std::make_shared<std::promise<std::optional<Raster>>>();
         item->raster = made->get_future();
         items_.push_back(item);
-        tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache] {
-            made->set_value(rasteriseSprite(svg, key, cache, nullptr));
+        tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache, hold] {
+            const Raster raster = heldForm(rasteriseSprite(svg, key, cache, nullptr));
+            // A large one only goes to the cache, unless it is one colour: then it is a tile.
+            if (!hold && raster.surface && !raster.pixels.oneSeeThroughColour()) {
+                SDL_FreeSurface(raster.surface);
+                made->set_value(std::nullopt);
+                return;
+            }
+            made->set_value(raster);
         });
     }
 }
@@ -53,7 +56,7 @@ PreparedArt::Item::~Item() {
     // What nobody took, once made, goes with the last of its holders.
     if (!taken && raster.valid() && raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         try {
-            SDL_FreeSurface(raster.get().surface);
+            if (const std::optional<Raster> made = raster.get()) SDL_FreeSurface(made->surface);
         } catch (const std::future_error&) {
             // Its task never ran: nothing was made.
         }
@@ -64,7 +67,8 @@ std::optional<Raster> PreparedArt::take(const std::string& key) {
     for (const auto& item : items_) {
         if (!item->taken && item->key == key) {
             item->taken = true;
-            return item->raster.get();
+            if (std::optional<Raster> made = item->raster.get()) return made;
+            return std::nullopt; // only written to the cache
         }
     }
     return std::nullopt;

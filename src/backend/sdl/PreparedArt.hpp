@@ -26,7 +26,8 @@ public:
     // once). A picture that cannot be read is left to its draw to report.
     // `clear` is the colour the screen is cleared to before the first of them, if it is drawn
     // first. Unless `holdLarge`, what covers more than half the screen is only
-    // written to the cache, not held: art that may never show should not hold a screenful.
+    // written to the cache, not held: art that may never show should not hold a screenful
+    // (but for one see-through colour, held as a small tile).
     PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen, const Assets& assets,
                 const ArtCache* cache, TaskRunner& tasks, const std::function<bool(const std::string& key)>& drawn,
                 bool holdLarge = true);
@@ -35,14 +36,15 @@ public:
     PreparedArt& operator=(const PreparedArt&) = delete;
 
     // The raster of this key, waiting for it if it is still being made, or none if it
-    // was not asked for. The caller owns what it takes; a null surface if it could not be drawn.
+    // was not asked for or is not held. The caller owns what it takes; a null surface if
+    // it could not be drawn.
     std::optional<Raster> take(const std::string& key);
 
 private:
     // Shared with the task that makes it, which may outlive this (a scene left early).
     struct Item {
         std::string key;
-        std::future<Raster> raster;
+        std::future<std::optional<Raster>> raster; // none: only written to the cache
         bool taken = false;
         ~Item();
     };

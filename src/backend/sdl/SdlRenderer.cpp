@@ -71,9 +71,6 @@ bool isSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// The largest tile a picture of one colour is kept as; it is laid side by side to fill it.
-constexpr int uniformTile = 256;
-
 // The part of `piece` (texture pixels) inside `src`, drawn where `src` is drawn at `at`.
 void copyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& piece, SDL_Point at) {
     SDL_Rect part;
@@ -189,13 +186,15 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     }
     SDL_Surface* s = raster.surface;
     const std::size_t bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
-    if (const auto colour = raster.pixels.uniform; colour && (*colour >> 24) != 0xff) {
+    if (raster.pixels.oneSeeThroughColour()) {
         // Blended by one alpha over the whole tile, without an alpha of its own: SDL's
-        // software renderer does that about three times faster than pixel by pixel.
-        const int w = std::min(s->w, uniformTile), h = std::min(s->h, uniformTile);
+        // software renderer does that about three times faster than pixel by pixel. The
+        // tile is laid side by side to fill the picture.
+        const Uint32 colour = *raster.pixels.uniform;
+        const int w = std::min(s->w, uniformTileSide), h = std::min(s->h, uniformTileSide);
         SDL_FreeSurface(s);
         SDL_Texture* tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
-        const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), *colour | 0xff000000u);
+        const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), colour | 0xff000000u);
         if (!tile || SDL_UpdateTexture(tile, nullptr, pixels.data(), w * 4) != 0) {
             if (tile) SDL_DestroyTexture(tile);
             throw GameError("art '" + name + "': no texture: " + SDL_GetError());

@@ -146,6 +146,22 @@ std::optional<std::string> stretchedSvg(const std::string& svg, int width, int h
 
 } // namespace
 
+Raster heldForm(Raster raster) {
+    SDL_Surface* s = raster.surface;
+    if (!s || !raster.pixels.oneSeeThroughColour() || (s->w <= uniformTileSide && s->h <= uniformTileSide)) {
+        return raster;
+    }
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, std::min(s->w, uniformTileSide),
+                                                       std::min(s->h, uniformTileSide), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!tile) {
+        return raster;
+    }
+    SDL_FillRect(tile, nullptr, *raster.pixels.uniform);
+    SDL_FreeSurface(s);
+    raster.surface = tile;
+    return raster;
+}
+
 std::string SpriteKey::text() const {
     std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (under) {

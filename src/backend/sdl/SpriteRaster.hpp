@@ -41,6 +41,13 @@ struct Raster {
     PixelSurvey pixels;
 };
 
+// The largest side of the tile a see-through picture of one colour is drawn from.
+constexpr int uniformTileSide = 256;
+
+// `raster` as it is best held until drawn: a see-through picture of one colour as no more
+// than a tile of it.
+Raster heldForm(Raster raster);
+
 // The SVG text of `key`'s part of a picture alone, its root's viewBox narrowed to it, or
 // none where the root does not say its size as plain numbers.
 std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& key);
