@@ -126,4 +126,39 @@ TEST(SpriteRaster, WhatADrawAsksFor) {
 
 } // namespace
 
+// Held until drawn, a see-through picture of one colour is a tile of that colour; any
+// other raster is held as it is.
+TEST(SpriteRaster, OneSeeThroughColourIsHeldAsATile) {
+    struct Case {
+        std::string what;
+        int w, h;
+        Uint32 colour;
+        bool speckled;
+        int heldW, heldH;
+    };
+    const Case cases[] = {
+        {"a screen-wide dim", 1920, 1080, 0x731a1030u, false, uniformTileSide, uniformTileSide},
+        {"a narrow dim", 100, 1080, 0x731a1030u, false, 100, uniformTileSide},
+        {"a small dim", 64, 64, 0x731a1030u, false, 64, 64},
+        {"one opaque colour", 1920, 1080, 0xff1a1030u, false, 1920, 1080},
+        {"a see-through picture of two colours", 1920, 1080, 0x731a1030u, true, 1920, 1080},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, c.colour);
+        if (c.speckled) {
+            const SDL_Rect speck{5, 5, 1, 1};
+            SDL_FillRect(s, &speck, 0x10ffffffu);
+        }
+        const Raster held = heldForm({s, surveyPixels(s)});
+        ASSERT_NE(held.surface, nullptr) << c.what;
+        EXPECT_EQ(held.surface->w, c.heldW) << c.what;
+        EXPECT_EQ(held.surface->h, c.heldH) << c.what;
+        EXPECT_EQ(pixel(held.surface, 0, 0), c.colour) << c.what;
+        EXPECT_EQ(pixel(held.surface, held.surface->w - 1, held.surface->h - 1), c.colour) << c.what;
+        SDL_FreeSurface(held.surface);
+    }
+}
+
 } // namespace burger::test
