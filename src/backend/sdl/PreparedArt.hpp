@@ -40,10 +40,24 @@ public:
     // it could not be drawn.
     std::optional<Raster> take(const std::string& key);
 
+    // A raster made already and not taken, with what its draw is, without waiting; none
+    // if none is ready. For uploading ahead of the draw.
+    struct Ready {
+        std::string key;
+        std::string name;
+        int width, height; // of the whole picture on screen
+        bool fixed;
+        Raster raster;
+    };
+    std::optional<Ready> takeReady();
+
 private:
     // Shared with the task that makes it, which may outlive this (a scene left early).
     struct Item {
         std::string key;
+        std::string name;
+        int width = 0, height = 0;
+        bool fixed = true;
         std::future<std::optional<Raster>> raster; // none: only written to the cache
         bool taken = false;
         ~Item();

@@ -105,6 +105,8 @@ void SdlRenderer::dropTextures() {
 void SdlRenderer::sceneChanged(const std::string& scene) {
     sceneFirstFrame_ = frame_;
     trimAfterFrame_ = true;
+    scene_ = scene;
+    std::erase_if(ahead_, [&scene](const auto& entry) { return entry.second == scene; });
     for (Prepared& set : prepared_) {
         set.kept = set.scene == scene;
     }
@@ -128,7 +130,7 @@ bool SdlRenderer::keepPrepared(const std::string& scene) {
 void SdlRenderer::trimUnused() {
     std::vector<std::pair<long long, std::string>> unused;
     for (const auto& [key, texture] : textures_) {
-        if (texture.lastDrawn < sceneFirstFrame_) unused.emplace_back(texture.lastDrawn, key);
+        if (texture.lastDrawn < sceneFirstFrame_ && !ahead_.contains(key)) unused.emplace_back(texture.lastDrawn, key);
     }
     std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     const std::size_t budget = static_cast<std::size_t>(output_.x) * static_cast<std::size_t>(output_.y) * 5;
@@ -175,6 +177,48 @@ void SdlRenderer::endFrame() {
     // known by the end of its second.
     if (frame_ == sceneFirstFrame_ + 2) {
         std::erase_if(prepared_, [](const Prepared& set) { return !set.kept; });
+        // What was uploaded for a scene no longer coming is trimmed as any other.
+        std::erase_if(ahead_, [this](const auto& entry) {
+            return std::none_of(prepared_.begin(), prepared_.end(),
+                                [&entry](const Prepared& set) { return set.scene == entry.second; });
+        });
+    }
+    if (frame_ >= sceneFirstFrame_ + 2) {
+        uploadAhead();
+    }
+}
+
+bool SdlRenderer::warpedFor(int w, int h, bool fixed) const {
+    // Whatever an animation may scale or turn, in the software renderer, is drawn through
+    // the warp; but for what takes a quarter of the screen or more (a flash), which would
+    // keep a streaming texture of that size for good.
+    return software_ && !fixed && static_cast<long long>(w) * h * 4 < static_cast<long long>(output_.x) * output_.y;
+}
+
+void SdlRenderer::uploadAhead() {
+    // Up to about half a screenful a frame, but at least one picture: an upload is mostly
+    // a copy into fresh memory, several milliseconds a screen in the software renderer.
+    long long budget = static_cast<long long>(output_.x) * output_.y / 2;
+    for (const Prepared& set : prepared_) {
+        if (!set.firstFrame || set.scene == scene_) {
+            continue;
+        }
+        while (budget > 0) {
+            std::optional<PreparedArt::Ready> ready = set.art->takeReady();
+            if (!ready) {
+                break;
+            }
+            if (textures_.count(ready->key) != 0) {
+                SDL_FreeSurface(ready->raster.surface); // drawn here meanwhile
+                continue;
+            }
+            if (ready->raster.surface) {
+                budget -= static_cast<long long>(ready->raster.surface->w) * ready->raster.surface->h;
+            }
+            if (upload(ready->key, ready->name, ready->raster, warpedFor(ready->width, ready->height, ready->fixed))) {
+                ahead_[ready->key] = set.scene;
+            }
+        }
     }
 }
 
@@ -391,12 +435,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     const SpriteKey key = keyFor(d, output_, pendingClear_);
     const SDL_Point own = rasterPixels(d.rasterSize);
     const bool rest = atRest(d) && key.width == own.x && key.height == own.y;
-    // Whatever an animation may scale or turn, in the software renderer, is drawn through
-    // the warp; but for what takes a quarter of the screen or more (a flash), which would
-    // keep a streaming texture of that size for good.
-    const bool warped = software_ && !d.fixed &&
-                        static_cast<long long>(key.width) * key.height * 4 < static_cast<long long>(output_.x) * output_.y;
-    Texture* texture = sprite(key, warped);
+    Texture* texture = sprite(key, warpedFor(key.width, key.height, d.fixed));
     if (!texture) {
         return;
     }

@@ -95,6 +95,10 @@ private:
     Texture* particleShape(const std::string& shape, int size);
     const std::string* svgText(const std::string& name);
     void flushClear();
+    // Uploads some of what is ready for the scene to come, so that its first frame need not.
+    void uploadAhead();
+    // Whether a picture of w x h pixels on screen is drawn through the warp.
+    bool warpedFor(int w, int h, bool fixed) const;
     // Draws the waiting see-through colour but where `covered` (screen pixels) is about
     // to be drawn over with opaque ones.
     void flushFill(const SDL_Rect& covered);
@@ -132,6 +136,9 @@ private:
     };
     std::optional<PendingFill> pendingFill_;
     long long frame_ = 0;
+    std::string scene_; // shown now
+    // Textures uploaded ahead, by key, with the scene they are for: not trimmed before it shows.
+    std::unordered_map<std::string, std::string> ahead_;
     long long sceneFirstFrame_ = 0;
     bool trimAfterFrame_ = false;
 };
