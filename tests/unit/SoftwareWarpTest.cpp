@@ -62,6 +62,9 @@ TEST(SoftwareWarp, LandsEachPixelWhereTheDrawPutsIt) {
          {{0, 1}, {0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}, {3, 1}, {3, 0}}},
         {"half filled", 2, {10, 20, 4, 2}, 0, {10, 20, 4, 1}, {{0, 0}, {1, 0}, none, none}},
         {"outside the picture", 4, {10, 20, 4, 2}, 0, {0, 0, 2, 1}, {none, none}},
+        // Squeezed to a thousandth of a pixel and turned: far from it, its positions
+        // would outgrow an int.
+        {"far from a squeezed picture turned", 4, {0, 0, 4, 0.001f}, 45, {1000, 1000, 2, 1}, {none, none}},
     };
     for (const Case& c : cases) {
         std::vector<Uint32> out(static_cast<std::size_t>(c.area.w * c.area.h), 0x12345678u);

@@ -89,9 +89,10 @@ void SoftwareWarp::resample(const SDL_Surface& picture, int filled, const SDL_FR
     };
     // Where a screen pixel's centre falls in the picture, and its steps one pixel right: the
     // unturned offset from the centre, in the picture's pixels, less half a pixel so that
-    // whole numbers fall on pixel centres.
-    const auto stepX = static_cast<int>(std::lround(c * perX * one));
-    const auto stepY = static_cast<int>(std::lround(-s * perY * one));
+    // whole numbers fall on pixel centres. In 64 bits: far off a thin picture turned, the
+    // positions outgrow an int.
+    const auto stepX = std::llround(c * perX * one);
+    const auto stepY = std::llround(-s * perY * one);
     if (stepY == 0 && stepX > 0) {
         unturnedRows(picture, filled, whole, area, out, pitch);
         return;
@@ -100,17 +101,19 @@ void SoftwareWarp::resample(const SDL_Surface& picture, int filled, const SDL_FR
         auto* dst = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(out) + row * pitch);
         const double dx = area.x + 0.5 - cx, dy = area.y + row + 0.5 - cy;
         const double ux = dx * c + dy * s, uy = -dx * s + dy * c;
-        auto fx = static_cast<int>(std::floor(((ux + whole.w * 0.5) * perX - 0.5) * one));
-        auto fy = static_cast<int>(std::floor(((uy + whole.h * 0.5) * perY - 0.5) * one));
+        auto fx = static_cast<long long>(std::floor(((ux + whole.w * 0.5) * perX - 0.5) * one));
+        auto fy = static_cast<long long>(std::floor(((uy + whole.h * 0.5) * perY - 0.5) * one));
         for (int col = 0; col < area.w; ++col, fx += stepX, fy += stepY) {
-            const int x = fx >> fractionBits, y = fy >> fractionBits;
+            const long long px = fx >> fractionBits, py = fy >> fractionBits;
             const auto wx = static_cast<Uint32>(fx >> (fractionBits - 8)) & 0xffu;
             const auto wy = static_cast<Uint32>(fy >> (fractionBits - 8)) & 0xffu;
-            if (static_cast<unsigned>(x) < static_cast<unsigned>(w - 1) &&
-                static_cast<unsigned>(y) < static_cast<unsigned>(h - 1)) {
-                dst[col] = bilinear(pixels + y * stride + x, stride, wx, wy);
-            } else if (x < -1 || y < -1 || x >= w || y >= h) {
+            if (px < -1 || py < -1 || px >= w || py >= h) {
                 dst[col] = 0;
+                continue;
+            }
+            const auto x = static_cast<int>(px), y = static_cast<int>(py);
+            if (x >= 0 && y >= 0 && x + 1 < w && y + 1 < h) {
+                dst[col] = bilinear(pixels + y * stride + x, stride, wx, wy);
             } else {
                 dst[col] = mix(mix(at(x, y), at(x + 1, y), wx), mix(at(x, y + 1), at(x + 1, y + 1), wx), wy);
             }
@@ -128,23 +131,23 @@ void SoftwareWarp::unturnedRows(const SDL_Surface& picture, int filled, const SD
     // (-1 where it falls outside the picture).
     std::vector<int> columns(static_cast<std::size_t>(area.w));
     std::vector<Uint32> weights(static_cast<std::size_t>(area.w));
-    const auto step = static_cast<int>(std::lround(perX * one));
-    auto fx = static_cast<int>(std::floor(((area.x + 0.5 - whole.x) * perX - 0.5) * one));
+    const auto step = std::llround(perX * one);
+    auto fx = static_cast<long long>(std::floor(((area.x + 0.5 - whole.x) * perX - 0.5) * one));
     for (std::size_t col = 0; col < columns.size(); ++col, fx += step) {
-        const int x = fx >> fractionBits;
-        columns[col] = x < -1 || x >= w ? -1 : x + 1;
+        const long long x = fx >> fractionBits;
+        columns[col] = x < -1 || x >= w ? -1 : static_cast<int>(x) + 1;
         weights[col] = static_cast<Uint32>(fx >> (fractionBits - 8)) & 0xffu;
     }
     // A row of the picture's two rows mixed, a see-through pixel either side.
     std::vector<Uint32> mixed(static_cast<std::size_t>(w) + 2);
     for (int row = 0; row < area.h; ++row) {
         auto* dst = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(out) + row * pitch);
-        const auto fy = static_cast<int>(std::floor(((area.y + row + 0.5 - whole.y) * perY - 0.5) * one));
-        const int y = fy >> fractionBits;
-        if (y < -1 || y >= h) {
+        const auto fy = static_cast<long long>(std::floor(((area.y + row + 0.5 - whole.y) * perY - 0.5) * one));
+        if ((fy >> fractionBits) < -1 || (fy >> fractionBits) >= h) {
             std::fill(dst, dst + area.w, 0u);
             continue;
         }
+        const auto y = static_cast<int>(fy >> fractionBits);
         const auto wy = static_cast<Uint32>(fy >> (fractionBits - 8)) & 0xffu;
         const Uint32* top = y >= 0 ? pixels + y * stride : nullptr;
         const Uint32* below = y + 1 < h ? pixels + (y + 1) * stride : nullptr;
