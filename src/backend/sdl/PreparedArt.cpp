@@ -11,7 +11,7 @@ namespace burger {
 
 PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen,
                          const Assets& assets, const ArtCache* cache, TaskRunner& tasks,
-                         const std::function<bool(const std::string& key)>& drawn, bool holdLarge) {
+                         const std::function<bool(const std::string& key)>& drawn, bool holdLarge, Cached cached) {
     std::vector<SpriteKey> keys;
     std::set<std::string> seen;
     for (const SpriteDraw& d : draws) {
@@ -41,6 +41,12 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         auto made = std::make_shared<std::promise<Raster>>();
         item->raster = made->get_future();
         items_.push_back(item);
+        if (cached == Cached::Now) {
+            if (const Raster ready = cachedSprite(*svg, key, cache); ready.surface) {
+                made->set_value(ready);
+                continue;
+            }
+        }
         tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache] {
             made->set_value(rasteriseSprite(svg, key, cache, nullptr));
         });

@@ -51,4 +51,8 @@ std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& ke
 // workers side by side do not hold several screenfuls at once.
 Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes);
 
+// The raster rasteriseSprite would read back from `cache`, or a null surface where the
+// cache has none (it then rasterises nothing).
+Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
+
 } // namespace burger
