@@ -3,8 +3,7 @@
 #include "backend/DecimalText.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
-
-#include <SDL_image.h>
+#include "backend/sdl/ImageLibrary.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -103,10 +102,10 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
     // An empty file gives no stream at all, and closing a null one would crash.
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) {
-        IMG_SetError("empty picture");
+        SDL_SetError("empty picture");
         return nullptr;
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_Surface* surface = ImageLibrary::game().loadSizedSvg(rw, width, height);
     SDL_RWclose(rw);
     return surface;
 }
