@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include <unistd.h>
@@ -188,6 +189,49 @@ TEST(SceneRefusal, ARefusedSceneChangeLeavesTheGameWhereItWas) {
     const std::vector<std::string> seen = takeEvents();
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "ping a"), 1) << "the calls pending in the scene still run";
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "update a"), 41) << "and the scene goes on, every frame";
+}
+
+// A loading screen names its target ahead so its art can be made ready; a target that is
+// broken must still be refused at its load, with the same message, and never offered again.
+TEST(SceneRefusal, ABrokenSceneNamedAheadIsStillRefusedAtItsLoad) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const ControllerRegistry&)> text;
+        bool offered; // whether its definition could be read, and so offered to make ready
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {"unreadable", [](const ControllerRegistry&) { return std::string(R"({"objects": [)"); }, false,
+         "memory/other.json"},
+        {"a field left unbound", [](const ControllerRegistry& r) { return sceneFor(r, "jugdrag", withImage, "jug2"); },
+         true, "field 'jug2'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefusalWorld w;
+        w.scene("s", R"({"objects": [{"name": "a", "controllers": [{"class": "probe"}]}]})");
+        w.scene("other", c.text(w.registry));
+        w.start("s");
+        std::vector<std::string> ahead;
+        std::vector<std::string> refused;
+        w.engine->onSceneAhead = [&](const SceneDef& def) { ahead.push_back(def.name); };
+        w.engine->onSceneRefused = [&](const std::string& scene, const std::string& error) {
+            refused.push_back(scene + ": " + error);
+        };
+        probe& a = w.controllerOf("a");
+        a.nameAhead("other");
+        w.frames(1);
+        EXPECT_EQ(ahead.size(), c.offered ? 1u : 0u);
+        EXPECT_TRUE(refused.empty()) << "naming it ahead refuses nothing yet";
+        a.later("leave", 0);
+        w.frames(1);
+        EXPECT_EQ(w.engine->scene().name(), "s");
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_NE(refused[0].find(c.says), std::string::npos) << refused[0];
+        a.nameAhead("other");
+        w.frames(1);
+        EXPECT_EQ(ahead.size(), c.offered ? 1u : 0u) << "a refused scene is not offered again";
+    }
 }
 
 TEST(SceneRefusal, TheSceneCheckMakesEverySceneAndReportsEachRefusedOne) {

@@ -59,6 +59,7 @@ public:
     // Scheduling is protected in controllers; tests schedule through these.
     void later(const char* op, double delay) { schedule(op, delay); }
     void every(const char* op, double delay, double period) { scheduleRepeating(op, delay, period); }
+    void nameAhead(std::string_view scene) { prepareScene(scene); }
 
     static inline bool logUpdates = false;
 
