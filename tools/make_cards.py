@@ -11,8 +11,10 @@ and ad_placeholder.svg;
 DIR is assets/ unless --out gives another. Change the cards here, not in the files.
 """
 import argparse
-import json
 import os
+
+from lean_svg import lean
+from scenekit import scene_text
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 BACKGROUND = [1543, 720]
@@ -238,11 +240,10 @@ def main():
         os.makedirs(os.path.join(out, folder), exist_ok=True)
     for name, scene in (("parental gate", gate_scene()), ("ad card", ad_scene())):
         with open(os.path.join(out, "scenes", name + ".json"), "w") as f:
-            json.dump(scene, f, indent=1)
-            f.write("\n")
+            f.write(scene_text(scene))
     for name, svg in art().items():
         with open(os.path.join(out, "art", name + ".svg"), "w") as f:
-            f.write(svg)
+            f.write(lean(svg))
 
 
 if __name__ == "__main__":

@@ -18,6 +18,8 @@ import colorsys
 import math
 import os
 
+from lean_svg import lean
+
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 SW = 4.5  # outline width of the icons, in icon units
@@ -668,7 +670,7 @@ def main():
     for i, (name, bg, draw) in enumerate(ICONS, start=1):
         path = os.path.join(out_dir, "game_%02d.svg" % i)
         with open(path, "w") as f:
-            f.write(tile(bg, draw()))
+            f.write(lean(tile(bg, draw())))
     print("wrote %d tiles to %s" % (len(ICONS), os.path.normpath(out_dir)))
 
 

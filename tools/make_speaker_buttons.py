@@ -13,6 +13,8 @@ rasteriser draws (gradients in userSpaceOnUse, defined before use).
 import argparse
 import os
 
+from lean_svg import lean
+
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 # The speaker's body and cone, drawn in the disc's 140-unit frame (centre 70, 62).
@@ -68,7 +70,7 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     for name, (gradient, rim, under, beside) in STATES.items():
         with open(os.path.join(out_dir, name + ".svg"), "w") as out:
-            out.write(button(gradient, rim, under, beside))
+            out.write(lean(button(gradient, rim, under, beside)))
 
 
 if __name__ == "__main__":

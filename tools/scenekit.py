@@ -141,5 +141,27 @@ def scenes_folder(description):
 
 def write_scene(folder, name, scene):
     with open(os.path.join(folder, name + ".json"), "w") as out:
-        json.dump(scene, out, indent=1)
-        out.write("\n")
+        out.write(scene_text(scene))
+
+
+def scene_text(scene):
+    """A scene's JSON written small but still for reading: one object a line, each child on
+    a line of its own below its parent, one more space in."""
+    fields = [f" {json.dumps(key)}: " + (objects_text(value, "  ") if key == "objects" else compact(value))
+              for key, value in scene.items()]
+    return "{\n" + ",\n".join(fields) + "\n}\n"
+
+
+def objects_text(objects, indent):
+    lines = []
+    for o in objects:
+        rest = {key: value for key, value in o.items() if key != "children"}
+        text = compact(rest)
+        if "children" in o:
+            text = text[:-1] + ("," if rest else "") + '"children":' + objects_text(o["children"], indent + " ") + "}"
+        lines.append(indent + text)
+    return "[\n" + ",\n".join(lines) + "]"
+
+
+def compact(value):
+    return json.dumps(value, separators=(",", ":"))
