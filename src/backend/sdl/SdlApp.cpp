@@ -93,7 +93,8 @@ public:
         tasks_ = makeTaskRunner();
         // Rasterising the first scene's art is most of the wait for its first frame: it
         // starts now, on other threads, and overlaps opening the window. What the art
-        // cache holds is read back at once instead, which is quicker than the threads.
+        // cache holds is read back at once instead, so that a start whose art is all
+        // cached starts no thread before its first frame (see WorkerThreads).
         std::unique_ptr<PreparedArt> art = prepareFirstScene();
         if (!open()) {
             return 1;
