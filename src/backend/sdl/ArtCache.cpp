@@ -171,11 +171,10 @@ SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const
         h.height == height && roundedFrom(h.pixelsW, width) && roundedFrom(h.pixelsH, height) &&
         static_cast<std::uintmax_t>(st.st_size) == entryBytes(h.pixelsW, h.pixelsH)) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, h.pixelsW, h.pixelsH, 32, SDL_PIXELFORMAT_ARGB8888);
-        broken = surface == nullptr;
-        for (int y = 0; surface && !broken && y < surface->h; ++y) {
-            broken = !readAll(fd, static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                              static_cast<std::size_t>(surface->w) * 4);
-        }
+        const auto row = static_cast<std::size_t>(h.pixelsW) * 4;
+        // SDL lays 32-bit rows out without padding, as the file does: one read takes them all.
+        broken = !surface || static_cast<std::size_t>(surface->pitch) != row ||
+                 !readAll(fd, surface->pixels, row * static_cast<std::size_t>(h.pixelsH));
         broken = broken || pixelChecksum(surface) != h.checksum;
     }
     if (!broken) {

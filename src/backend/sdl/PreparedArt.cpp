@@ -11,7 +11,7 @@ namespace burger {
 
 PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen,
                          const Assets& assets, const ArtCache* cache, TaskRunner& tasks,
-                         const std::function<bool(const std::string& key)>& drawn, bool holdLarge) {
+                         const std::function<bool(const std::string& key)>& drawn, bool holdLarge, Cached cached) {
     std::vector<std::pair<SpriteKey, bool>> keys; // and whether it is drawn fixed
     std::set<std::string> seen;
     for (const SpriteDraw& d : draws) {
@@ -42,6 +42,12 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         auto made = std::make_shared<std::promise<std::optional<Raster>>>();
         item->raster = made->get_future();
         items_.push_back(item);
+        if (hold && cached == Cached::Now) {
+            if (const Raster ready = cachedSprite(*svg, key, cache); ready.surface) {
+                made->set_value(heldForm(ready));
+                continue;
+            }
+        }
         tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache, hold] {
             const Raster raster = heldForm(rasteriseSprite(svg, key, cache, nullptr));
             // A large one only goes to the cache, unless it is one colour: then it is a tile.

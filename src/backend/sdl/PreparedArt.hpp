@@ -21,6 +21,11 @@ class TaskRunner;
 // showing the loading screen before a step), and that first draw only uploads them.
 class PreparedArt {
 public:
+    // Where a picture the art cache holds is read back: on `tasks` like the rest, or at
+    // once on the caller's thread, so that a start whose art is all cached needs no
+    // worker thread before its first frame (see WorkerThreads).
+    enum class Cached { OnTasks, Now };
+
     // Every picture of `draws` on a screen of `screen` pixels, but those `drawn` says
     // are drawn already, rasterised on `tasks` (largest first: the longest job starts at
     // once). A picture that cannot be read is left to its draw to report.
@@ -30,7 +35,7 @@ public:
     // (but for one see-through colour, held as a small tile).
     PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen, const Assets& assets,
                 const ArtCache* cache, TaskRunner& tasks, const std::function<bool(const std::string& key)>& drawn,
-                bool holdLarge = true);
+                bool holdLarge = true, Cached cached = Cached::OnTasks);
     ~PreparedArt();
     PreparedArt(const PreparedArt&) = delete;
     PreparedArt& operator=(const PreparedArt&) = delete;

@@ -4,8 +4,6 @@
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -225,7 +223,7 @@ void SdlRenderer::uploadAhead() {
 SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster,
                                           bool warped) {
     if (!raster.surface) {
-        miss(name, std::string("cannot be drawn: ") + IMG_GetError());
+        miss(name, std::string("cannot be drawn: ") + SDL_GetError());
         return nullptr;
     }
     SDL_Surface* s = raster.surface;

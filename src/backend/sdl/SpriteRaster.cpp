@@ -3,8 +3,7 @@
 #include "backend/DecimalText.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
-
-#include <SDL_image.h>
+#include "backend/sdl/ImageLibrary.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -93,10 +92,10 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
     // An empty file gives no stream at all, and closing a null one would crash.
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) {
-        IMG_SetError("empty picture");
+        SDL_SetError("empty picture");
         return nullptr;
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_Surface* surface = ImageLibrary::game().loadSizedSvg(rw, width, height);
     SDL_RWclose(rw);
     return surface;
 }
@@ -211,34 +210,59 @@ std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& ke
     return part;
 }
 
-Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
-    std::optional<std::string> narrowed;
-    if (!key.whole()) {
-        narrowed = partOfSvg(svg, key);
-    } else {
-        narrowed = stretchedSvg(svg, key.width, key.height);
-    }
-    const bool cutLater = !key.whole() && !narrowed;
-    const std::string& text = narrowed ? *narrowed : svg;
-    const int w = key.whole() ? key.width : narrowed ? key.part.w : key.width;
-    const int h = key.whole() ? key.height : narrowed ? key.part.h : key.height;
+namespace {
+
+// What a key's raster is made from, and the name the cache keeps it under.
+struct RasterPlan {
+    std::optional<std::string> narrowed; // the text to rasterise, where not the picture's own
+    bool cutLater = false;               // rasterised whole, then the part cut out
+    int width = 0;                       // the size rasterised
+    int height = 0;
+    std::string cached; // the cache's name for it: everything that made it what it is
+    int cachedWidth = 0;
+    int cachedHeight = 0;
+};
+
+RasterPlan planFor(const std::string& svg, const SpriteKey& key) {
+    RasterPlan plan;
+    plan.narrowed = key.whole() ? stretchedSvg(svg, key.width, key.height) : partOfSvg(svg, key);
+    plan.cutLater = !key.whole() && !plan.narrowed;
+    const bool narrowedPart = !key.whole() && plan.narrowed;
+    plan.width = narrowedPart ? key.part.w : key.width;
+    plan.height = narrowedPart ? key.part.h : key.height;
     // The cache keeps rasters ready to draw, so it is told all that made them so.
-    std::string cached = text;
-    if (key.under) cached += "\nunder " + std::to_string(key.under->r) + "," +
-                             std::to_string(key.under->g) + "," + std::to_string(key.under->b);
-    if (cutLater) cached += "\npart " + key.text();
-    const int cachedW = cutLater ? key.part.w : w;
-    const int cachedH = cutLater ? key.part.h : h;
-    if (SDL_Surface* ready = cache ? cache->load(cached, cachedW, cachedH) : nullptr) {
-        return {ready, surveyPixels(ready)};
+    plan.cached = plan.narrowed ? *plan.narrowed : svg;
+    if (key.under) plan.cached += "\nunder " + std::to_string(key.under->r) + "," +
+                                  std::to_string(key.under->g) + "," + std::to_string(key.under->b);
+    if (plan.cutLater) plan.cached += "\npart " + key.text();
+    plan.cachedWidth = plan.cutLater ? key.part.w : plan.width;
+    plan.cachedHeight = plan.cutLater ? key.part.h : plan.height;
+    return plan;
+}
+
+Raster readBack(const RasterPlan& plan, const ArtCache* cache) {
+    SDL_Surface* ready = cache ? cache->load(plan.cached, plan.cachedWidth, plan.cachedHeight) : nullptr;
+    return ready ? Raster{ready, surveyPixels(ready)} : Raster{};
+}
+
+} // namespace
+
+Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache) {
+    return cache ? readBack(planFor(svg, key), cache) : Raster{};
+}
+
+Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
+    RasterPlan plan = planFor(svg, key);
+    if (const Raster ready = readBack(plan, cache); ready.surface) {
+        return ready;
     }
     static std::mutex largeOne;
     std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
-    if (static_cast<long long>(w) * h >= 1'000'000) {
+    if (static_cast<long long>(plan.width) * plan.height >= 1'000'000) {
         large.lock();
     }
-    SDL_Surface* surface = rasteriseSvg(text, w, h);
-    if (surface && cutLater) {
+    SDL_Surface* surface = rasteriseSvg(plan.narrowed ? *plan.narrowed : svg, plan.width, plan.height);
+    if (surface && plan.cutLater) {
         surface = cut(surface, key.part);
     }
     if (!surface) {
@@ -249,12 +273,12 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
         SDL_FreeSurface(surface);
     }
     if (raster.surface && cache && !writes) {
-        cache->store(cached, cachedW, cachedH, raster.surface);
+        cache->store(plan.cached, plan.cachedWidth, plan.cachedHeight, raster.surface);
     } else if (raster.surface && cache) {
         // Written aside from drawing: the first frame of a scene should not wait on the disk.
         if (SDL_Surface* copy = SDL_DuplicateSurface(raster.surface)) {
-            writes->post([cache, cached = std::move(cached), cachedW, cachedH, copy] {
-                cache->store(cached, cachedW, cachedH, copy);
+            writes->post([cache, cached = std::move(plan.cached), w = plan.cachedWidth, h = plan.cachedHeight, copy] {
+                cache->store(cached, w, h, copy);
                 SDL_FreeSurface(copy);
             });
         }

@@ -54,9 +54,13 @@ std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& ke
 
 // Rasterises `key` of the picture `svg`, read back from `cache` where it has it; what is
 // rasterised afresh is written to the cache through `writes`, or at once where it is null
-// (a worker thread's own job). A null surface, with IMG_GetError saying why, when it
+// (a worker thread's own job). A null surface, with SDL_GetError saying why, when it
 // cannot be drawn. One picture of a megapixel or more is rasterised at a time, so that
 // workers side by side do not hold several screenfuls at once.
 Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes);
+
+// The raster rasteriseSprite would read back from `cache`, or a null surface where the
+// cache has none (it then rasterises nothing).
+Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
 
 } // namespace burger

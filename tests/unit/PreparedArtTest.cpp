@@ -1,0 +1,118 @@
+#include "backend/TaskRunner.hpp"
+#include "backend/sdl/ArtCache.hpp"
+#include "backend/sdl/PreparedArt.hpp"
+#include "backend/sdl/SdlRenderer.hpp"
+#include "platform/Assets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace burger::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each task at once, counting them.
+class CountedTasks : public TaskRunner {
+public:
+    void post(std::function<void()> task) override {
+        ++posted;
+        task();
+    }
+    int posted = 0;
+};
+
+// Two pictures on a 200 x 100 screen, an art folder and an empty art cache of their own.
+class PreparedArtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("burger-prepared-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "art");
+        fs::create_directories(root / "cache");
+        std::ofstream(root / "art" / "red.svg") << R"(<svg viewBox="0 0 4 2"><rect width="4" height="2" fill="#f00"/></svg>)";
+        std::ofstream(root / "art" / "blue.svg") << R"(<svg viewBox="0 0 2 2"><circle cx="1" cy="1" r="1" fill="#00f"/></svg>)";
+        assets = std::make_unique<Assets>(root.string());
+        cache = std::make_unique<ArtCache>((root / "cache").string());
+        draws = {draw(red, {100, 50}, {80, 40}), draw(blue, {40, 40}, {30, 30})};
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    static SpriteDraw draw(const std::string& sprite, Vec2 centre, Vec2 size) {
+        return {&sprite, centre, size, size, 0, 1, 1, true};
+    }
+    std::string key(std::size_t i) const { return SdlRenderer::keyFor(draws[i], screen, std::nullopt).text(); }
+
+    // Prepares both pictures, takes them, and says how many tasks that posted.
+    int prepareAndTake(PreparedArt::Cached cached) {
+        CountedTasks tasks;
+        PreparedArt art(draws, std::nullopt, screen, *assets, cache.get(), tasks,
+                        [](const std::string&) { return false; }, true, cached);
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            const auto raster = art.take(key(i));
+            EXPECT_TRUE(raster && raster->surface) << key(i);
+            if (raster) SDL_FreeSurface(raster->surface);
+        }
+        return tasks.posted;
+    }
+
+    const std::string red = "red";
+    const std::string blue = "blue";
+    const SDL_Point screen{200, 100};
+    fs::path root;
+    std::unique_ptr<Assets> assets;
+    std::unique_ptr<ArtCache> cache;
+    std::vector<SpriteDraw> draws;
+};
+
+} // namespace
+
+// At start-up what the cache holds is read back on the spot, so no worker has to start
+// for it; what it lacks is still rasterised on the tasks.
+TEST_F(PreparedArtTest, CachedArtIsReadOnTheSpotOnlyWhenAskedAndTheRestGoesToTheTasks) {
+    EXPECT_EQ(prepareAndTake(PreparedArt::Cached::Now), 2);     // nothing cached yet
+    EXPECT_EQ(prepareAndTake(PreparedArt::Cached::Now), 0);     // both read back at once
+    EXPECT_EQ(prepareAndTake(PreparedArt::Cached::OnTasks), 2); // read back, on the tasks
+    fs::remove_all(root / "cache");
+    fs::create_directories(root / "cache");
+    EXPECT_EQ(prepareAndTake(PreparedArt::Cached::Now), 2); // an emptied cache: all on the tasks again
+}
+
+// Read back on the spot or rasterised afresh, a picture is the same pixels.
+TEST_F(PreparedArtTest, ARasterReadBackOnTheSpotIsTheOneRasterised) {
+    CountedTasks tasks;
+    const auto none = [](const std::string&) { return false; };
+    PreparedArt fresh(draws, std::nullopt, screen, *assets, cache.get(), tasks, none, true, PreparedArt::Cached::Now);
+    PreparedArt cached(draws, std::nullopt, screen, *assets, cache.get(), tasks, none, true, PreparedArt::Cached::Now);
+    EXPECT_EQ(tasks.posted, 2);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const auto a = fresh.take(key(i));
+        const auto b = cached.take(key(i));
+        ASSERT_TRUE(a && a->surface && b && b->surface);
+        EXPECT_EQ(a->pixels.opaque, b->pixels.opaque);
+        ASSERT_EQ(a->surface->w, b->surface->w);
+        ASSERT_EQ(a->surface->h, b->surface->h);
+        for (int y = 0; y < a->surface->h; ++y) {
+            EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(a->surface->pixels) + y * a->surface->pitch,
+                                  static_cast<const Uint8*>(b->surface->pixels) + y * b->surface->pitch,
+                                  static_cast<std::size_t>(a->surface->w) * 4),
+                      0)
+                << key(i) << " row " << y;
+        }
+        SDL_FreeSurface(a->surface);
+        SDL_FreeSurface(b->surface);
+    }
+}
+
+} // namespace burger::test
