@@ -4,11 +4,7 @@
 
 namespace burger {
 
-WorkerThreads::WorkerThreads(unsigned threads) {
-    for (unsigned i = 0; i < threads; ++i) {
-        threads_.emplace_back([this] { work(); });
-    }
-}
+WorkerThreads::WorkerThreads(unsigned threads) : count_(std::max(1u, threads)) {}
 
 WorkerThreads::~WorkerThreads() {
     {
@@ -26,8 +22,18 @@ void WorkerThreads::post(std::function<void()> task) {
     {
         const std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
+        if (threads_.empty()) {
+            for (unsigned i = 0; i < count_; ++i) {
+                threads_.emplace_back([this] { work(); });
+            }
+        }
     }
     wake_.notify_one();
+}
+
+std::size_t WorkerThreads::started() const {
+    const std::lock_guard lock(mutex_);
+    return threads_.size();
 }
 
 void WorkerThreads::work() {

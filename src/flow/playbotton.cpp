@@ -18,6 +18,12 @@ void playbotton::describe(ClassBuilder<playbotton>& c) {
 
 void playbotton::create() { device().setResolution(960, 640, true); }
 
+void playbotton::start() {
+    // The loading screen is two taps away (the cross-promotion screen may be skipped at
+    // once): its art is made ready from here, and kept while that screen shows.
+    prepareScene("loadingscene");
+}
+
 void playbotton::update() { OnBackKeyPressed(); }
 
 void playbotton::playbotton2() { ad->setActive(true); }

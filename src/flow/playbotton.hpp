@@ -14,6 +14,7 @@ public:
     static void describe(ClassBuilder<playbotton>& c);
 
     void create() override;
+    void start() override;
     void update() override;
 
     void playbotton2();

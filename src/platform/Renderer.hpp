@@ -28,6 +28,8 @@ public:
     virtual void drawParticle(const std::string& shape, Vec2 centre, float size, Colour colour) = 0;
     // After the last draw of a frame.
     virtual void endFrame() {}
+    // Puts on screen whatever it holds back of the draws so far (after a card's last draw).
+    virtual void flush() {}
 };
 
 } // namespace burger

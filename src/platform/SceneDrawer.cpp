@@ -147,6 +147,9 @@ void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, con
     renderer.endFrame();
 }
 
-void drawCard(const Scene& card, const Camera& camera, Renderer& renderer) { drawObjects(card, camera, renderer, {}); }
+void drawCard(const Scene& card, const Camera& camera, Renderer& renderer) {
+    drawObjects(card, camera, renderer, {});
+    renderer.flush();
+}
 
 } // namespace burger

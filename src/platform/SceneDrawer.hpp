@@ -19,7 +19,8 @@ struct SpriteDraw;
 // Art is rendered at the size it is drawn at, but for the part that animations and the
 // pulse scale, so that a picture at rest is drawn at its own size, unscaled.
 void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {});
-// Draws a card over what is drawn already, in the same order, without clearing.
+// Draws a card over what is drawn already, in the same order, without clearing; all of it
+// is on screen when it returns.
 void drawCard(const Scene& card, const Camera& camera, Renderer& renderer);
 
 // The pictures a scene made from `def` draws in its first frame, as drawScene draws them,

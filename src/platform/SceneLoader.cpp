@@ -331,7 +331,12 @@ private:
         requireSound(*o.sound, f);
     }
 
-    void requireSound(const std::string& sound, const JsonFields& f) const {
+    void requireSound(const std::string& sound, const JsonFields& f) {
+        // A scene names the same few sounds on many objects (every button clicks): each
+        // is read and checked once a scene.
+        if (goodSounds_.contains(sound)) {
+            return;
+        }
         const std::string path = assets_.soundPath(sound);
         const auto text = assets_.read(path);
         if (!text) {
@@ -342,10 +347,11 @@ private:
         } catch (const GameError& e) {
             f.fail("sound", e.what());
         }
+        goodSounds_.insert(sound);
     }
 
     // Read after the animator, whose clips the tap may name.
-    void tap(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) const {
+    void tap(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
         JsonFields f(json, at);
         f.allow({"sound", "volume", "clip"});
         SceneDef::ObjectDef::TapDef tap{f.requiredString("sound"), f.number("volume", 1, fraction), f.string("clip", "")};
@@ -416,6 +422,7 @@ private:
     const ControllerRegistry& registry_;
     SceneDef& def_;
     std::set<std::string> names_;
+    std::set<std::string> goodSounds_; // read and checked already
     std::size_t colliders_ = 0;
     std::vector<PendingField> fields_;
     std::vector<PendingButton> buttons_;

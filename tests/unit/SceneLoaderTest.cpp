@@ -125,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"NextNamesNoClip",
                  sceneOf(R"({"name": "a", "animator": {"clips": [{"name": "wait", "next": "gone"}]}})"),
                  {"object 'a'", "clip 'wait'", "field 'next'", "'gone'"}},
+        BadScene{"BrokenSoundAfterAGoodOne",
+                 sceneOf(R"({"name": "a", "tap": {"sound": "click"}}, {"name": "b", "audio": {"sound": "broken"}})"),
+                 {"object 'b'", "audio", "field 'sound'", "broken.json"}},
         BadScene{"TapSoundMissing", sceneOf(R"({"name": "a", "tap": {"sound": "nosuch"}})"),
                  {"object 'a'", "tap", "field 'sound'", "'nosuch'"}},
         BadScene{"TapClipTheAnimatorLacks",
@@ -139,6 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"WrongTypeOfValue", sceneOf(R"({"name": "a", "position": "middle"})"),
                  {"object 'a'", "field 'position'"}}),
     [](const ::testing::TestParamInfo<BadScene>& p) { return std::string(p.param.name); });
+
+// Every button of a scene clicks: its recipe is read and checked once, not once a button.
+TEST(SceneLoader, ASoundNamedByManyObjectsIsReadOnceAScene) {
+    TestWorld w;
+    std::string objects;
+    for (int i = 0; i < 30; ++i) {
+        objects += std::string(i ? ", " : "") + R"({"name": "b)" + std::to_string(i) + R"(", "tap": {"sound": "click"}})";
+    }
+    objects += R"(, {"name": "speaker", "audio": {"sound": "click"}})";
+    w.scene("buttons", R"({"objects": [)" + objects + "]}");
+    int reads = 0;
+    const std::string click = w.assets.soundPath("click");
+    w.assets.setReader([&](const std::string& path) -> std::optional<std::string> {
+        if (path == click) ++reads;
+        if (const auto it = w.files.find(path); it != w.files.end()) return it->second;
+        return Assets(BURGER_ASSET_DIR).read(path);
+    });
+    w.start("buttons");
+    EXPECT_EQ(reads, 1);
+    EXPECT_NE(w.engine->scene().find("speaker"), nullptr);
+}
 
 TEST(SceneLoader, AMissingSceneIsAnErrorNamingIt) {
     TestWorld w;

@@ -162,6 +162,19 @@ TEST_F(AudioFailures, SoundsTakeVoicesUpToTheBoundAndTheMusicPlaysOnUntilAnother
     EXPECT_EQ(count(log, "broken.json"), 1) << log;
 }
 
+// The frame after the first begins the loop: a game that quits after its first frame
+// leaves no loop being made to wait for.
+TEST_F(AudioFailures, TheLoopIsMadeFromTheSecondFrameOn) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(*assets);
+    audio.playMusic("tune");
+    audio.update(); // the first frame's
+    SDL_Delay(200); // time enough to make it, had it begun
+    audio.update(); // begins it, so it cannot be playing yet
+    EXPECT_FALSE(audio.musicPlaying());
+    EXPECT_TRUE(musicStarts(audio));
+}
+
 TEST_F(AudioFailures, AfterALostDeviceTheMusicComesBackWithTheNextOne) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     testing::internal::CaptureStderr();

@@ -34,7 +34,7 @@ TEST(SpriteRaster, APartIsTheWholeRastersPixelsThere) {
         EXPECT_EQ(pixel(right.surface, x, y), pixel(whole.surface, 100 + x, y)) << x << "," << y;
     }
     EXPECT_EQ(pixel(right.surface, 10, 10), 0xff0000ffu); // ARGB blue
-    EXPECT_TRUE(right.opaque);
+    EXPECT_TRUE(right.pixels.opaque);
     SDL_FreeSurface(whole.surface);
     SDL_FreeSurface(right.surface);
 }
@@ -77,11 +77,11 @@ TEST(SpriteRaster, UnderTheClearColourItIsOpaque) {
     const std::string faint = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
                               R"(<rect width="10" height="10" fill="#000" fill-opacity="0.5"/></svg>)";
     SpriteKey key = SpriteKey::of("faint", 20, 20);
-    EXPECT_FALSE(rasteriseSprite(faint, key, nullptr, nullptr).opaque);
+    EXPECT_FALSE(rasteriseSprite(faint, key, nullptr, nullptr).pixels.opaque);
     key.under = Colour{255, 255, 255, 255};
     const Raster over = rasteriseSprite(faint, key, nullptr, nullptr);
     ASSERT_NE(over.surface, nullptr);
-    EXPECT_TRUE(over.opaque);
+    EXPECT_TRUE(over.pixels.opaque);
     const Uint32 p = pixel(over.surface, 10, 10);
     EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 128, 2); // half way from white to black
     SDL_FreeSurface(over.surface);
@@ -125,5 +125,40 @@ TEST(SpriteRaster, WhatADrawAsksFor) {
 }
 
 } // namespace
+
+// Held until drawn, a see-through picture of one colour is a tile of that colour; any
+// other raster is held as it is.
+TEST(SpriteRaster, OneSeeThroughColourIsHeldAsATile) {
+    struct Case {
+        std::string what;
+        int w, h;
+        Uint32 colour;
+        bool speckled;
+        int heldW, heldH;
+    };
+    const Case cases[] = {
+        {"a screen-wide dim", 1920, 1080, 0x731a1030u, false, uniformTileSide, uniformTileSide},
+        {"a narrow dim", 100, 1080, 0x731a1030u, false, 100, uniformTileSide},
+        {"a small dim", 64, 64, 0x731a1030u, false, 64, 64},
+        {"one opaque colour", 1920, 1080, 0xff1a1030u, false, 1920, 1080},
+        {"a see-through picture of two colours", 1920, 1080, 0x731a1030u, true, 1920, 1080},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, c.colour);
+        if (c.speckled) {
+            const SDL_Rect speck{5, 5, 1, 1};
+            SDL_FillRect(s, &speck, 0x10ffffffu);
+        }
+        const Raster held = heldForm({s, surveyPixels(s)});
+        ASSERT_NE(held.surface, nullptr) << c.what;
+        EXPECT_EQ(held.surface->w, c.heldW) << c.what;
+        EXPECT_EQ(held.surface->h, c.heldH) << c.what;
+        EXPECT_EQ(pixel(held.surface, 0, 0), c.colour) << c.what;
+        EXPECT_EQ(pixel(held.surface, held.surface->w - 1, held.surface->h - 1), c.colour) << c.what;
+        SDL_FreeSurface(held.surface);
+    }
+}
 
 } // namespace burger::test

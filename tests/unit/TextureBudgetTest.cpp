@@ -139,29 +139,4 @@ TEST_F(TextureBudget, BeforeAFirstFrameWhatItDrawsStays) {
     EXPECT_FALSE(held(b));
 }
 
-// A veil of one colour (its middle half, clear around it) holds only a band of a few
-// rows: beside two screens of the scene's own art it leaves room for the earlier scenes'
-// pictures (room is made for its whole raster only when it is first rasterised, before
-// it is known to be flat), and it still draws its colour where it shows, and only there.
-TEST_F(TextureBudget, AFlatVeilHoldsNoTextureAndDrawsItsColour) {
-    std::ofstream(root / "art" / "veil.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect x="1" y="1" width="2" height="2" fill="#0f0"/></svg>)";
-    const SpriteDraw a = draw("a", 0.4f), b = draw("b", 0.4f), own1 = draw("c", 1.0f), own2 = draw("d", 1.0f),
-                     veil = draw("veil", 1.0f);
-    renderer->sceneChanged("one");
-    frame({veil});
-    frame({a});
-    frame({b});
-    renderer->sceneChanged("two");
-    for (int i = 0; i < 3; ++i) frame({own1, own2, veil});
-    EXPECT_TRUE(held(a) && held(b) && held(veil));
-    const auto at = [this](int x, int y) {
-        return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffffu;
-    };
-    EXPECT_EQ(at(50, 50), 0x00ff00u);
-    EXPECT_EQ(at(74, 26), 0x00ff00u);
-    EXPECT_NE(at(10, 50), 0x00ff00u);
-    EXPECT_NE(at(50, 80), 0x00ff00u);
-}
-
 } // namespace burger::test

@@ -1,11 +1,10 @@
 #include "backend/headless/Screenshot.hpp"
 
+#include "backend/sdl/ImageLibrary.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
 #include "platform/Camera.hpp"
 #include "platform/GameError.hpp"
 #include "platform/SceneDrawer.hpp"
-
-#include <SDL_image.h>
 
 namespace burger {
 
@@ -38,8 +37,8 @@ void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pul
     drawScene(scene, camera, *renderer_, pulse);
     if (card) drawCard(*card, camera, *renderer_);
     SDL_RenderPresent(sdlRenderer_);
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        throw GameError("screenshot: cannot write " + path + ": " + IMG_GetError());
+    if (ImageLibrary::game().savePng(surface_, path.c_str()) != 0) {
+        throw GameError("screenshot: cannot write " + path + ": " + SDL_GetError());
     }
 }
 

@@ -95,16 +95,6 @@ bool writeAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
-// Reads the header of an open entry: whether it is the picture of `hash` at this size,
-// and the file as long as that picture's pixels make it.
-bool headerMatches(int fd, std::uint64_t hash, int width, int height, Header& h) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, &h, sizeof h) &&
-           std::memcmp(h.magic, magic, sizeof magic) == 0 && h.hash == hash && h.width == width &&
-           h.height == height && roundedFrom(h.pixelsW, width) && roundedFrom(h.pixelsH, height) &&
-           static_cast<std::uintmax_t>(st.st_size) == entryBytes(h.pixelsW, h.pixelsH);
-}
-
 bool isTemporary(const fs::path& p) { return p.extension() == ".part"; }
 
 // Only a folder well inside the filesystem is the user's own.
@@ -156,29 +146,6 @@ std::string ArtCache::path(std::uint64_t hash, int width, int height) const {
     return folder_ + name;
 }
 
-bool ArtCache::holds(const std::string& svg, int width, int height) const {
-    if (!inBounds(width, height)) {
-        return false;
-    }
-    const std::uint64_t hash = fnv(svg.data(), svg.size());
-    const std::string file = path(hash, width, height);
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return false;
-    }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    Header h{};
-    const bool holds = headerMatches(fd, hash, width, height, h);
-    if (holds) {
-        ::futimens(fd, nullptr); // wanted now: the last to be evicted
-    }
-    ::close(fd);
-    return holds;
-}
-
 SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const {
     if (!inBounds(width, height)) {
         return nullptr;
@@ -199,13 +166,15 @@ SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const
     Header h{};
     // The header is checked against the name and the file's length before any pixels are
     // allocated, so a file claiming a huge picture costs nothing.
-    if (headerMatches(fd, hash, width, height, h)) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, &h, sizeof h) &&
+        std::memcmp(h.magic, magic, sizeof magic) == 0 && h.hash == hash && h.width == width &&
+        h.height == height && roundedFrom(h.pixelsW, width) && roundedFrom(h.pixelsH, height) &&
+        static_cast<std::uintmax_t>(st.st_size) == entryBytes(h.pixelsW, h.pixelsH)) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, h.pixelsW, h.pixelsH, 32, SDL_PIXELFORMAT_ARGB8888);
-        broken = surface == nullptr;
-        for (int y = 0; surface && !broken && y < surface->h; ++y) {
-            broken = !readAll(fd, static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                              static_cast<std::size_t>(surface->w) * 4);
-        }
+        const auto row = static_cast<std::size_t>(h.pixelsW) * 4;
+        // SDL lays 32-bit rows out without padding, as the file does: one read takes them all.
+        broken = !surface || static_cast<std::size_t>(surface->pitch) != row ||
+                 !readAll(fd, surface->pixels, row * static_cast<std::size_t>(h.pixelsH));
         broken = broken || pixelChecksum(surface) != h.checksum;
     }
     if (!broken) {

@@ -27,8 +27,6 @@ public:
 
     // The cached picture, or nullptr. The caller owns the surface.
     SDL_Surface* load(const std::string& svg, int width, int height) const;
-    // Whether it has the picture, by its file's header and length alone.
-    bool holds(const std::string& svg, int width, int height) const;
     void store(const std::string& svg, int width, int height, SDL_Surface* surface) const;
 
 private:

@@ -6,8 +6,6 @@
 #include "platform/MusicRecipe.hpp"
 #include "platform/SoundSynth.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -36,7 +34,7 @@ std::vector<std::string> checkArtAndSounds(const Assets& assets) {
         const auto svg = assets.read(file.string());
         const Raster raster = svg ? rasteriseSprite(*svg, SpriteKey::of(file.string(), side, side), nullptr, nullptr) : Raster{};
         if (!raster.surface) {
-            errors.push_back(file.string() + ": cannot be drawn: " + (svg ? IMG_GetError() : "cannot be read"));
+            errors.push_back(file.string() + ": cannot be drawn: " + (svg ? SDL_GetError() : "cannot be read"));
         }
         SDL_FreeSurface(raster.surface);
     }

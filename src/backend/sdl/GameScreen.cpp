@@ -25,6 +25,11 @@ void GameScreen::show(const Engine& engine) {
     SDL_RenderPresent(sdl_);
     // From the second frame on: a game that quits after its first does not wait for it.
     if (++shownOfScene_ == 2) {
+        // The next scene's first frame first: it is what a scene change waits for.
+        if (ahead_) {
+            prepare(*ahead_, firstFrameSprites(*ahead_, engine.camera()), ahead_->background, engine.camera(), true);
+            ahead_ = nullptr;
+        }
         prepare(engine.sceneDefinition(), hiddenSprites(engine.sceneDefinition(), engine.camera()), std::nullopt,
                 engine.camera(), false);
     }
@@ -33,19 +38,28 @@ void GameScreen::show(const Engine& engine) {
 void GameScreen::sceneLoaded(const std::string& scene) {
     renderer_.sceneChanged(scene);
     shownOfScene_ = 0;
+    ahead_ = nullptr;
 }
 
 void GameScreen::prepare(const SceneDef& def, const Camera& camera) {
+    if (renderer_.keepPrepared(def.name)) {
+        return;
+    }
+    if (shownOfScene_ < 2) {
+        ahead_ = &def;
+        return;
+    }
     prepare(def, firstFrameSprites(def, camera), def.background, camera, true);
 }
 
 void GameScreen::prepare(const SceneDef& def, const std::vector<SpriteDraw>& draws, std::optional<Colour> clear,
-                         const Camera& camera, bool holdLarge) {
+                         const Camera& camera, bool firstFrame) {
     renderer_.usePrepared(def.name, std::make_unique<PreparedArt>(
                                         draws, clear, SDL_Point{camera.viewportWidth(), camera.viewportHeight()},
                                         assets_, cache_, tasks_,
                                         [this](const std::string& key) { return renderer_.hasTexture(key); },
-                                        holdLarge));
+                                        firstFrame),
+                          firstFrame);
 }
 
 } // namespace burger

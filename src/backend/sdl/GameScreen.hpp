@@ -25,7 +25,9 @@ public:
     // Draws the engine's scene as it stands, resting hint included, and presents it.
     void show(const Engine& engine);
     // Starts rasterising what a scene made from `def` shows in its first frame, at the
-    // size it has through `camera`, but what is drawn already.
+    // size it has through `camera`, but what is drawn already or being made: from the
+    // current scene's second frame on, so that its own first frame does not share the
+    // workers with it (nor a game that quits after its first frame wait for it).
     void prepare(const SceneDef& def, const Camera& camera);
     // The engine loaded a scene: it is drawn from the next frame. Once its first frame
     // is shown, the art of what it hides at first is made ready too.
@@ -35,7 +37,7 @@ public:
 
 private:
     void prepare(const SceneDef& def, const std::vector<SpriteDraw>& draws, std::optional<Colour> clear,
-                 const Camera& camera, bool holdLarge);
+                 const Camera& camera, bool firstFrame);
 
     SDL_Renderer* sdl_;
     const Assets& assets_;
@@ -43,6 +45,7 @@ private:
     TaskRunner& tasks_;
     SdlRenderer renderer_;
     int shownOfScene_ = 0; // frames shown since the scene was loaded
+    const SceneDef* ahead_ = nullptr; // named ahead before the scene's second frame (the loader keeps it)
 };
 
 } // namespace burger

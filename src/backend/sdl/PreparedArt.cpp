@@ -11,36 +11,52 @@ namespace burger {
 
 PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen,
                          const Assets& assets, const ArtCache* cache, TaskRunner& tasks,
-                         const std::function<bool(const std::string& key)>& drawn, bool holdLarge) {
-    std::vector<SpriteKey> keys;
+                         const std::function<bool(const std::string& key)>& drawn, bool holdLarge, Cached cached) {
+    std::vector<std::pair<SpriteKey, bool>> keys; // and whether it is drawn fixed
     std::set<std::string> seen;
     for (const SpriteDraw& d : draws) {
         if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) continue;
         SpriteKey key = SdlRenderer::keyFor(d, screen, clear);
         clear.reset();
         const std::string text = key.text();
-        if (!drawn(text) && seen.insert(text).second) keys.push_back(std::move(key));
+        if (!drawn(text) && seen.insert(text).second) keys.emplace_back(std::move(key), d.fixed);
     }
-    std::sort(keys.begin(), keys.end(),
-              [](const SpriteKey& a, const SpriteKey& b) { return a.part.w * a.part.h > b.part.w * b.part.h; });
-    for (SpriteKey& key : keys) {
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return a.first.part.w * a.first.part.h > b.first.part.w * b.first.part.h;
+    });
+    for (auto& [key, fixed] : keys) {
         auto svg = assets.read(assets.spritePath(key.name));
         if (!svg) continue;
-        const bool large = static_cast<long long>(key.part.w) * key.part.h * 4 >
+        const bool large = static_cast<long long>(key.part.w) * key.part.h * 2 >
                            static_cast<long long>(screen.x) * screen.y;
-        if (large && !holdLarge) {
-            if (cache) {
-                tasks.post([svg = std::move(*svg), key = std::move(key), cache] { cacheSprite(svg, key, *cache); });
-            }
-            continue;
+        const bool hold = !large || holdLarge;
+        if (!hold && !cache) {
+            continue; // it would have nowhere to go
         }
         auto item = std::make_shared<Item>();
         item->key = key.text();
-        auto made = std::make_shared<std::promise<Raster>>();
+        item->name = key.name;
+        item->width = key.width;
+        item->height = key.height;
+        item->fixed = fixed;
+        auto made = std::make_shared<std::promise<std::optional<Raster>>>();
         item->raster = made->get_future();
         items_.push_back(item);
-        tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache] {
-            made->set_value(rasteriseSprite(svg, key, cache, nullptr));
+        if (hold && cached == Cached::Now) {
+            if (const Raster ready = cachedSprite(*svg, key, cache); ready.surface) {
+                made->set_value(heldForm(ready));
+                continue;
+            }
+        }
+        tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache, hold] {
+            const Raster raster = heldForm(rasteriseSprite(svg, key, cache, nullptr));
+            // A large one only goes to the cache, unless it is one colour: then it is a tile.
+            if (!hold && raster.surface && !raster.pixels.oneSeeThroughColour()) {
+                SDL_FreeSurface(raster.surface);
+                made->set_value(std::nullopt);
+                return;
+            }
+            made->set_value(raster);
         });
     }
 }
@@ -51,18 +67,31 @@ PreparedArt::Item::~Item() {
     // What nobody took, once made, goes with the last of its holders.
     if (!taken && raster.valid() && raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         try {
-            SDL_FreeSurface(raster.get().surface);
+            if (const std::optional<Raster> made = raster.get()) SDL_FreeSurface(made->surface);
         } catch (const std::future_error&) {
             // Its task never ran: nothing was made.
         }
     }
 }
 
+std::optional<PreparedArt::Ready> PreparedArt::takeReady() {
+    for (const auto& item : items_) {
+        if (!item->taken && item->raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            item->taken = true;
+            if (std::optional<Raster> made = item->raster.get()) {
+                return Ready{item->key, item->name, item->width, item->height, item->fixed, *made};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Raster> PreparedArt::take(const std::string& key) {
     for (const auto& item : items_) {
         if (!item->taken && item->key == key) {
             item->taken = true;
-            return item->raster.get();
+            if (std::optional<Raster> made = item->raster.get()) return made;
+            return std::nullopt; // only written to the cache
         }
     }
     return std::nullopt;

@@ -21,28 +21,49 @@ class TaskRunner;
 // showing the loading screen before a step), and that first draw only uploads them.
 class PreparedArt {
 public:
+    // Where a picture the art cache holds is read back: on `tasks` like the rest, or at
+    // once on the caller's thread, so that a start whose art is all cached needs no
+    // worker thread before its first frame (see WorkerThreads).
+    enum class Cached { OnTasks, Now };
+
     // Every picture of `draws` on a screen of `screen` pixels, but those `drawn` says
     // are drawn already, rasterised on `tasks` (largest first: the longest job starts at
     // once). A picture that cannot be read is left to its draw to report.
     // `clear` is the colour the screen is cleared to before the first of them, if it is drawn
-    // first. Unless `holdLarge`, what covers more than a quarter of the screen is only
-    // written to the cache, not held: art that may never show should not hold a screenful.
+    // first. Unless `holdLarge`, what covers more than half the screen is only
+    // written to the cache, not held: art that may never show should not hold a screenful
+    // (but for one see-through colour, held as a small tile).
     PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen, const Assets& assets,
                 const ArtCache* cache, TaskRunner& tasks, const std::function<bool(const std::string& key)>& drawn,
-                bool holdLarge = true);
+                bool holdLarge = true, Cached cached = Cached::OnTasks);
     ~PreparedArt();
     PreparedArt(const PreparedArt&) = delete;
     PreparedArt& operator=(const PreparedArt&) = delete;
 
     // The raster of this key, waiting for it if it is still being made, or none if it
-    // was not asked for. The caller owns what it takes; a null surface if it could not be drawn.
+    // was not asked for or is not held. The caller owns what it takes; a null surface if
+    // it could not be drawn.
     std::optional<Raster> take(const std::string& key);
+
+    // A raster made already and not taken, with what its draw is, without waiting; none
+    // if none is ready. For uploading ahead of the draw.
+    struct Ready {
+        std::string key;
+        std::string name;
+        int width, height; // of the whole picture on screen
+        bool fixed;
+        Raster raster;
+    };
+    std::optional<Ready> takeReady();
 
 private:
     // Shared with the task that makes it, which may outlive this (a scene left early).
     struct Item {
         std::string key;
-        std::future<Raster> raster;
+        std::string name;
+        int width = 0, height = 0;
+        bool fixed = true;
+        std::future<std::optional<Raster>> raster; // none: only written to the cache
         bool taken = false;
         ~Item();
     };

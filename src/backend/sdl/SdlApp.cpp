@@ -92,7 +92,9 @@ public:
 #endif
         tasks_ = makeTaskRunner();
         // Rasterising the first scene's art is most of the wait for its first frame: it
-        // starts now, on other threads, and overlaps opening the window.
+        // starts now, on other threads, and overlaps opening the window. What the art
+        // cache holds is read back at once instead, so that a start whose art is all
+        // cached starts no thread before its first frame (see WorkerThreads).
         std::unique_ptr<PreparedArt> art = prepareFirstScene();
         if (!open()) {
             return 1;
@@ -108,7 +110,7 @@ public:
         audio_ = std::make_unique<SdlAudio>(assets_);
         screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get(), *tasks_);
         if (art) {
-            screen_->renderer().usePrepared(options_.launch.scene, std::move(art));
+            screen_->renderer().usePrepared(options_.launch.scene, std::move(art), true);
         }
         ads_ = std::make_unique<ChildAdService>(adNetwork_, *device_);
         engine_ = std::make_unique<Engine>(std::move(loader_), *device_, *audio_, *ads_);
@@ -163,7 +165,8 @@ private:
             const SceneDef& def = loader_.definition(options_.launch.scene);
             return std::make_unique<PreparedArt>(firstFrameSprites(def, camera), def.background,
                                                  SDL_Point{camera.viewportWidth(), camera.viewportHeight()}, assets_,
-                                                 cache_.get(), *tasks_, [](const std::string&) { return false; });
+                                                 cache_.get(), *tasks_, [](const std::string&) { return false; },
+                                                 true, PreparedArt::Cached::Now);
         } catch (const GameError&) {
             return nullptr; // the engine reports it when it loads the scene
         }

@@ -176,6 +176,11 @@ void SdlAudio::playMusic(const std::string& music) {
 }
 
 void SdlAudio::update() {
+    // The first frame's call does nothing: a game that quits after that frame does not
+    // wait for a loop being made, and the loop's fade-in hides a frame's delay.
+    if (updates_ < 2 && ++updates_ < 2) {
+        return;
+    }
     if (!making_.empty() && made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         const std::string name = std::exchange(making_, {});
         try {
@@ -189,8 +194,8 @@ void SdlAudio::update() {
         }
     }
     if (making_.empty() && !music_.empty() && !loops_.contains(music_) && !refusedMusic_.contains(music_)) {
-        // A loop takes longer to make than a frame lasts: it is made beside the game, from
-        // a frame after the first, so the first frame does not wait for it either.
+        // A loop takes longer to make than a frame lasts: it is made beside the game, so
+        // no frame waits for it.
         making_ = music_;
         const std::string path = assets_.musicPath(music_);
 #ifdef __EMSCRIPTEN__

@@ -33,7 +33,7 @@ public:
     void playMusic(const std::string& music) override;
     void stopSounds() override;
     // Once a frame, after it is shown: makes the loop the game asks for on another thread,
-    // and starts it once it is made.
+    // from the second frame on, and starts it once it is made.
     void update();
     // What is playing stops where it is while the game is in the background.
     void setPaused(bool paused);
@@ -74,6 +74,7 @@ private:
     std::string making_;            // the loop being made on another thread
     std::future<std::vector<std::int16_t>> made_;
     std::atomic<bool> quitting_{false};
+    int updates_ = 0; // up to the second
 };
 
 } // namespace burger

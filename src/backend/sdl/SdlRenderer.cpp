@@ -4,8 +4,6 @@
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -66,23 +64,38 @@ Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
     return screen == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The part of `piece` (texture pixels) inside `src`, drawn where `src` is drawn at `at`.
+void copyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& piece, SDL_Point at) {
+    SDL_Rect part;
+    if (SDL_IntersectRect(&src, &piece, &part)) {
+        const SDL_Rect dst{at.x + part.x - src.x, at.y + part.y - src.y, part.w, part.h};
+        SDL_RenderCopy(renderer, texture, &part, &dst);
+    }
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Assets& assets)
-    : renderer_(renderer), opaqueFormat_(opaqueFormatOf(renderer)), assets_(assets),
+    : renderer_(renderer), software_(isSoftware(renderer)), warp_(renderer), opaqueFormat_(opaqueFormatOf(renderer)),
+      assets_(assets),
       reportMiss_([](const std::string& message) { std::fprintf(stderr, "burger: %s\n", message.c_str()); }) {}
 
 SdlRenderer::~SdlRenderer() { dropTextures(); }
 
-void SdlRenderer::destroy(Texture& texture) {
-    for (SDL_Texture* t : {texture.texture, texture.band}) {
-        if (t) SDL_DestroyTexture(t);
-    }
+void SdlRenderer::release(Texture& texture) {
+    if (texture.texture) SDL_DestroyTexture(texture.texture);
+    if (texture.pixels) SDL_FreeSurface(texture.pixels);
 }
 
 void SdlRenderer::dropTextures() {
+    pendingFill_.reset();
     for (auto& [key, texture] : textures_) {
-        destroy(texture);
+        release(texture);
     }
     textures_.clear();
 }
@@ -90,11 +103,26 @@ void SdlRenderer::dropTextures() {
 void SdlRenderer::sceneChanged(const std::string& scene) {
     sceneFirstFrame_ = frame_;
     trimAfterFrame_ = true;
-    std::erase_if(prepared_, [&scene](const auto& set) { return set.first != scene; });
+    scene_ = scene;
+    std::erase_if(ahead_, [&scene](const auto& entry) { return entry.second == scene; });
+    for (Prepared& set : prepared_) {
+        set.kept = set.scene == scene;
+    }
 }
 
-void SdlRenderer::usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art) {
-    prepared_.emplace_back(scene, std::move(art));
+void SdlRenderer::usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art, bool firstFrame) {
+    prepared_.push_back({scene, std::move(art), firstFrame, true});
+}
+
+bool SdlRenderer::keepPrepared(const std::string& scene) {
+    bool found = false;
+    for (Prepared& set : prepared_) {
+        if (set.scene == scene && set.firstFrame) {
+            set.kept = true;
+            found = true;
+        }
+    }
+    return found;
 }
 
 void SdlRenderer::trimBefore(const std::vector<SpriteDraw>& firstFrame, std::optional<Colour> clear) {
@@ -112,7 +140,7 @@ void SdlRenderer::trimEarlier(const std::unordered_set<std::string>& keep, std::
     std::size_t own = coming;
     std::vector<std::pair<long long, std::string>> earlier;
     for (const auto& [key, texture] : textures_) {
-        if (texture.lastDrawn >= sceneFirstFrame_ || keep.count(key) != 0) {
+        if (texture.lastDrawn >= sceneFirstFrame_ || keep.count(key) != 0 || ahead_.contains(key)) {
             own += texture.bytes;
         } else {
             earlier.emplace_back(texture.lastDrawn, key);
@@ -126,7 +154,7 @@ void SdlRenderer::trimEarlier(const std::unordered_set<std::string>& keep, std::
         const auto it = textures_.find(key);
         kept += it->second.bytes;
         if (kept > budget) {
-            destroy(it->second);
+            release(it->second);
             textures_.erase(it);
         }
     }
@@ -148,19 +176,97 @@ void SdlRenderer::flushClear() {
     }
 }
 
-void SdlRenderer::endFrame() {
+void SdlRenderer::flush() {
+    flushFill({0, 0, 0, 0});
     flushClear();
+}
+
+void SdlRenderer::endFrame() {
+    flush();
     ++frame_;
     if (trimAfterFrame_) {
         trimAfterFrame_ = false;
         firstFrameKeys_.clear();
         trimEarlier(firstFrameKeys_, 0);
     }
+    // A scene's controllers start after its first frame: what it asks for again is
+    // known by the end of its second.
+    if (frame_ == sceneFirstFrame_ + 2) {
+        std::erase_if(prepared_, [](const Prepared& set) { return !set.kept; });
+        // What was uploaded for a scene no longer coming is trimmed as any other.
+        std::erase_if(ahead_, [this](const auto& entry) {
+            return std::none_of(prepared_.begin(), prepared_.end(),
+                                [&entry](const Prepared& set) { return set.scene == entry.second; });
+        });
+    }
+    if (frame_ >= sceneFirstFrame_ + 2) {
+        uploadAhead();
+    }
 }
 
-SDL_Texture* SdlRenderer::textureOf(SDL_Surface* s, bool opaque, const std::string& name) {
+bool SdlRenderer::warpedFor(int w, int h, bool fixed) const {
+    // Whatever an animation may scale or turn, in the software renderer, is drawn through
+    // the warp; but for what takes a quarter of the screen or more (a flash), which would
+    // keep a streaming texture of that size for good.
+    return software_ && !fixed && static_cast<long long>(w) * h * 4 < static_cast<long long>(output_.x) * output_.y;
+}
+
+void SdlRenderer::uploadAhead() {
+    // Up to about half a screenful a frame, but at least one picture: an upload is mostly
+    // a copy into fresh memory, several milliseconds a screen in the software renderer.
+    long long budget = static_cast<long long>(output_.x) * output_.y / 2;
+    for (const Prepared& set : prepared_) {
+        if (!set.firstFrame || set.scene == scene_) {
+            continue;
+        }
+        while (budget > 0) {
+            std::optional<PreparedArt::Ready> ready = set.art->takeReady();
+            if (!ready) {
+                break;
+            }
+            if (textures_.count(ready->key) != 0) {
+                SDL_FreeSurface(ready->raster.surface); // drawn here meanwhile
+                continue;
+            }
+            if (ready->raster.surface) {
+                budget -= static_cast<long long>(ready->raster.surface->w) * ready->raster.surface->h;
+            }
+            if (upload(ready->key, ready->name, ready->raster, warpedFor(ready->width, ready->height, ready->fixed))) {
+                ahead_[ready->key] = set.scene;
+            }
+        }
+    }
+}
+
+SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster,
+                                          bool warped) {
+    if (!raster.surface) {
+        miss(name, std::string("cannot be drawn: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* s = raster.surface;
+    const std::size_t bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+    if (raster.pixels.oneSeeThroughColour()) {
+        // Blended by one alpha over the whole tile, without an alpha of its own: SDL's
+        // software renderer does that about three times faster than pixel by pixel. The
+        // tile is laid side by side to fill the picture.
+        const Uint32 colour = *raster.pixels.uniform;
+        const int w = std::min(s->w, uniformTileSide), h = std::min(s->h, uniformTileSide);
+        SDL_FreeSurface(s);
+        SDL_Texture* tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+        const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), colour | 0xff000000u);
+        if (!tile || SDL_UpdateTexture(tile, nullptr, pixels.data(), w * 4) != 0) {
+            if (tile) SDL_DestroyTexture(tile);
+            throw GameError("art '" + name + "': no texture: " + SDL_GetError());
+        }
+        SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+        return &(textures_[key] = Texture{tile, nullptr, raster.pixels, pixels.size() * 4, frame_});
+    }
+    if (warped) {
+        return &(textures_[key] = Texture{nullptr, s, raster.pixels, bytes, frame_});
+    }
     SDL_Texture* texture = nullptr;
-    if (opaque && opaqueFormat_ != s->format->format) {
+    if (raster.pixels.opaque && opaqueFormat_ != s->format->format) {
         texture = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
         if (texture && SDL_UpdateTexture(texture, nullptr, s->pixels, s->pitch) != 0) {
             SDL_DestroyTexture(texture);
@@ -170,48 +276,11 @@ SDL_Texture* SdlRenderer::textureOf(SDL_Surface* s, bool opaque, const std::stri
     if (!texture) {
         texture = SDL_CreateTextureFromSurface(renderer_, s);
     }
+    SDL_FreeSurface(s);
     if (!texture) {
         throw GameError("art '" + name + "': no texture: " + SDL_GetError());
     }
-    return texture;
-}
-
-// A flat picture's colour as a band of its rectangle's width and a few rows.
-SDL_Texture* SdlRenderer::bandOf(const Raster& raster, const std::string& name, std::size_t& bytes) {
-    const SDL_Rect& area = raster.flat->area;
-    if (area.w <= 0 || area.h <= 0) {
-        return nullptr;
-    }
-    SDL_Surface* band = SDL_CreateRGBSurfaceWithFormat(0, area.w, std::min(area.h, bandRows), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!band) {
-        throw GameError("art '" + name + "': no texture: " + SDL_GetError());
-    }
-    SDL_FillRect(band, nullptr, raster.flat->argb);
-    SDL_Texture* texture = textureOf(band, raster.opaque, name);
-    bytes = static_cast<std::size_t>(band->w) * static_cast<std::size_t>(band->h) * 4;
-    SDL_FreeSurface(band);
-    return texture;
-}
-
-SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster) {
-    if (!raster.surface) {
-        miss(name, std::string("cannot be drawn: ") + IMG_GetError());
-        return nullptr;
-    }
-    Texture made{nullptr, nullptr, raster.opaque, 0, frame_, raster.flat};
-    try {
-        if (raster.flat) {
-            made.band = bandOf(raster, name, made.bytes);
-        } else {
-            made.texture = textureOf(raster.surface, raster.opaque, name);
-            made.bytes = static_cast<std::size_t>(raster.surface->w) * static_cast<std::size_t>(raster.surface->h) * 4;
-        }
-    } catch (...) {
-        SDL_FreeSurface(raster.surface);
-        throw;
-    }
-    SDL_FreeSurface(raster.surface);
-    return &(textures_[key] = made);
+    return &(textures_[key] = Texture{texture, nullptr, raster.pixels, bytes, frame_});
 }
 
 const std::string* SdlRenderer::svgText(const std::string& name) {
@@ -228,7 +297,7 @@ const std::string* SdlRenderer::svgText(const std::string& name) {
     return &text->second;
 }
 
-SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key) {
+SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key, bool warped) {
     const std::string text = key.text();
     if (const auto it = textures_.find(text); it != textures_.end()) {
         it->second.lastDrawn = frame_;
@@ -239,13 +308,13 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key) {
     }
     // Room is made before the raster is, so that the two are not held at once.
     trimEarlier(firstFrameKeys_, static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4);
-    for (const auto& [scene, art] : prepared_) {
-        if (std::optional<Raster> raster = art->take(text)) {
-            return upload(text, key.name, *raster);
+    for (const Prepared& set : prepared_) {
+        if (std::optional<Raster> raster = set.art->take(text)) {
+            return upload(text, key.name, *raster, warped);
         }
     }
     const std::string* svg = svgText(key.name);
-    return svg ? upload(text, key.name, rasteriseSprite(*svg, key, cache_, tasks_)) : nullptr;
+    return svg ? upload(text, key.name, rasteriseSprite(*svg, key, cache_, tasks_), warped) : nullptr;
 }
 
 void SdlRenderer::miss(const std::string& name, const std::string& why) {
@@ -257,7 +326,7 @@ void SdlRenderer::miss(const std::string& name, const std::string& why) {
 SdlRenderer::Texture* SdlRenderer::particleShape(const std::string& shape, int size) {
     const char* svg = builtInShape(shape);
     if (!svg) {
-        return sprite(SpriteKey::of(shape, size, size));
+        return sprite(SpriteKey::of(shape, size, size), false);
     }
     const SpriteKey key = SpriteKey::of("particle:" + shape, size, size);
     const std::string text = key.text();
@@ -265,7 +334,7 @@ SdlRenderer::Texture* SdlRenderer::particleShape(const std::string& shape, int s
         it->second.lastDrawn = frame_;
         return &it->second;
     }
-    return upload(text, shape, rasteriseSprite(svg, key, cache_, tasks_));
+    return upload(text, shape, rasteriseSprite(svg, key, cache_, tasks_), false);
 }
 
 SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
@@ -304,83 +373,142 @@ SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::
     return key;
 }
 
+void SdlRenderer::drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend) {
+    const SDL_Rect& core = texture.survey.opaqueCore;
+    if (!blend || core.w <= 0) {
+        const SDL_Rect dst{at.x, at.y, src.w, src.h};
+        SDL_RenderCopy(renderer_, texture.texture, &src, &dst);
+        return;
+    }
+    // The opaque middle copied, the edges round it blended.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture.texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+    copyPiece(renderer_, texture.texture, src, core, at);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect edges[] = {{0, 0, w, core.y},
+                              {0, core.y + core.h, w, h - core.y - core.h},
+                              {0, core.y, core.x, core.h},
+                              {core.x + core.w, core.y, w - core.x - core.w, core.h}};
+    for (const SDL_Rect& edge : edges) {
+        copyPiece(renderer_, texture.texture, src, edge, at);
+    }
+}
+
+void SdlRenderer::flushFill(const SDL_Rect& covered) {
+    if (!pendingFill_) {
+        return;
+    }
+    const SDL_Rect a = pendingFill_->rect;
+    SDL_Texture* tile = pendingFill_->tile;
+    pendingFill_.reset();
+    SDL_Rect c;
+    std::vector<SDL_Rect> pieces;
+    if (!SDL_IntersectRect(&a, &covered, &c)) {
+        pieces.push_back(a);
+    } else {
+        pieces = {{a.x, a.y, a.w, c.y - a.y},
+                  {a.x, c.y + c.h, a.w, a.y + a.h - c.y - c.h},
+                  {a.x, c.y, c.x - a.x, c.h},
+                  {c.x + c.w, c.y, a.x + a.w - c.x - c.w, c.h}};
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tile, nullptr, nullptr, &tw, &th);
+    for (const SDL_Rect& piece : pieces) {
+        for (int y = 0; y < piece.h; y += th) {
+            for (int x = 0; x < piece.w; x += tw) {
+                const SDL_Rect src{0, 0, std::min(tw, piece.w - x), std::min(th, piece.h - y)};
+                const SDL_Rect dst{piece.x + x, piece.y + y, src.w, src.h};
+                SDL_RenderCopy(renderer_, tile, &src, &dst);
+            }
+        }
+    }
+}
+
+void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha,
+                              int filled, int width) {
+    const auto colourAlpha = static_cast<Uint8>(*texture.survey.uniform >> 24);
+    const auto shown = static_cast<Uint8>((colourAlpha * alpha + 127) / 255);
+    if (shown == 0) {
+        return;
+    }
+    flushFill({0, 0, 0, 0});
+    flushClear();
+    SDL_SetTextureAlphaMod(texture.texture, shown);
+    if (atRest) {
+        pendingFill_ = PendingFill{texture.texture, *atRest};
+        return;
+    }
+    // One colour stays that colour however it is scaled: the tile stretched over the draw.
+    const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f,
+                        d.size.x * static_cast<float>(filled) / static_cast<float>(width), d.size.y};
+    const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
+    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
+}
+
 void SdlRenderer::drawSprite(const SpriteDraw& d) {
     if (d.fill <= 0.0f || d.size.x <= 0.0f || d.size.y <= 0.0f) {
         return;
     }
     const SpriteKey key = keyFor(d, output_, pendingClear_);
-    Texture* texture = sprite(key);
+    const SDL_Point own = rasterPixels(d.rasterSize);
+    const bool rest = atRest(d) && key.width == own.x && key.height == own.y;
+    Texture* texture = sprite(key, warpedFor(key.width, key.height, d.fixed));
     if (!texture) {
         return;
     }
     const auto alpha = static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f);
-    const bool blend = !texture->opaque || alpha != 255;
-    for (SDL_Texture* t : {texture->texture, texture->band}) {
-        if (!t) continue;
-        SDL_SetTextureAlphaMod(t, alpha);
-        SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    }
     // A partly filled picture shows its left part.
     const int filled = std::max(1, static_cast<int>(std::lround(static_cast<float>(key.width) * d.fill)));
-    const SDL_Point own = rasterPixels(d.rasterSize);
-    if (atRest(d) && key.width == own.x && key.height == own.y) {
-        const SDL_Point at = restCorner(d.centre, key.width, key.height);
-        const SDL_Rect src{0, 0, std::min(key.part.w, filled - key.part.x), key.part.h};
-        if (src.w <= 0) {
+    SDL_Rect src{0, 0, std::min(key.part.w, filled - key.part.x), key.part.h};
+    const SDL_Point at = restCorner(d.centre, key.width, key.height);
+    const SDL_Rect dst{at.x + key.part.x, at.y + key.part.y, src.w, src.h};
+    if (rest && src.w <= 0) {
+        return;
+    }
+    if (texture->survey.uniform && texture->texture) {
+        drawUniform(*texture, d, rest ? &dst : nullptr, alpha, filled, key.width);
+        return;
+    }
+    if (texture->pixels) {
+        flushFill({0, 0, 0, 0});
+        flushClear();
+        if (rest) {
+            warp_.copy(*texture->pixels, src, {dst.x, dst.y}, alpha, output_);
             return;
         }
-        const SDL_Rect dst{at.x + key.part.x, at.y + key.part.y, src.w, src.h};
+        const SDL_FRect whole{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x, d.size.y};
+        warp_.draw(*texture->pixels, filled, whole, d.rotation, alpha, output_);
+        return;
+    }
+    SDL_SetTextureAlphaMod(texture->texture, alpha);
+    const bool blend = !texture->survey.opaque || alpha != 255;
+    SDL_SetTextureBlendMode(texture->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (rest) {
         const bool coversScreen = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= output_.x && dst.y + dst.h >= output_.y;
         if (!blend && coversScreen) {
             pendingClear_.reset(); // nothing of the clear would show
         }
-        flushClear();
-        if (texture->texture) {
-            SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
-        } else {
-            tile(*texture, dst);
+        // What this covers with opaque pixels of a see-through colour waiting under it.
+        SDL_Rect opaque{0, 0, 0, 0};
+        if (!blend) {
+            opaque = dst;
+        } else if (const SDL_Rect& core = texture->survey.opaqueCore; alpha == 255 && core.w > 0) {
+            const SDL_Rect shown{core.x + dst.x - src.x, core.y + dst.y - src.y, core.w, core.h};
+            SDL_IntersectRect(&shown, &dst, &opaque);
         }
+        flushFill(opaque);
+        flushClear();
+        drawAtRest(*texture, src, {dst.x, dst.y}, blend && alpha == 255);
         return;
     }
-    if (!texture->texture && !textureOfFlat(*texture, key, alpha, blend)) {
-        return;
-    }
+    flushFill({0, 0, 0, 0});
     flushClear();
     // It still turns about the whole picture's centre.
-    const SDL_Rect src{0, 0, filled, key.height};
-    const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
+    src = {0, 0, filled, key.height};
+    const SDL_FRect scaled{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
     const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
-    SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
-}
-
-void SdlRenderer::tile(const Texture& flat, const SDL_Rect& shown) {
-    const SDL_Rect& area = flat.flat->area;
-    const SDL_Rect rect{shown.x + area.x, shown.y + area.y, std::min(area.w, shown.w - area.x), std::min(area.h, shown.h - area.y)};
-    if (!flat.band || rect.w <= 0 || rect.h <= 0) {
-        return;
-    }
-    // Band after band, each a plain copy as the whole picture's would be.
-    for (int y = 0; y < rect.h; y += bandRows) {
-        const SDL_Rect src{0, 0, rect.w, std::min(bandRows, rect.h - y)};
-        const SDL_Rect dst{rect.x, rect.y + y, src.w, src.h};
-        SDL_RenderCopy(renderer_, flat.band, &src, &dst);
-    }
-}
-
-bool SdlRenderer::textureOfFlat(Texture& flat, const SpriteKey& key, Uint8 alpha, bool blend) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, key.part.w, key.part.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) {
-        miss(key.name, std::string("cannot be drawn: ") + SDL_GetError());
-        return false;
-    }
-    SDL_FillRect(s, nullptr, 0);
-    SDL_FillRect(s, &flat.flat->area, flat.flat->argb);
-    flat.texture = textureOf(s, flat.opaque, key.name);
-    flat.bytes += static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
-    SDL_FreeSurface(s);
-    SDL_SetTextureAlphaMod(flat.texture, alpha);
-    SDL_SetTextureBlendMode(flat.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    return true;
+    SDL_RenderCopyExF(renderer_, texture->texture, &src, &scaled, d.rotation, &pivot, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size, Colour c) {
@@ -391,6 +519,7 @@ void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size
     if (!texture) {
         return;
     }
+    flushFill({0, 0, 0, 0});
     flushClear();
     SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);

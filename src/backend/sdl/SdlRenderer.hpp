@@ -2,6 +2,7 @@
 
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/PreparedArt.hpp"
+#include "backend/sdl/SoftwareWarp.hpp"
 #include "backend/sdl/SpriteRaster.hpp"
 #include "platform/Renderer.hpp"
 
@@ -26,7 +27,9 @@ class ArtCache;
 // size. A picture at rest is drawn at whole pixels at its raster's own size, so that no
 // frame scales it; an opaque one without blending, and a screen it covers is not
 // cleared first. A picture larger than the screen is rasterised only as far as the
-// screen shows it.
+// screen shows it. A picture of one see-through colour is drawn as that colour, the
+// opaque middle of a panel without blending; in SDL's software renderer a scaled or
+// turned picture is resampled here (see SoftwareWarp).
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, const Assets& assets);
@@ -38,6 +41,7 @@ public:
     void drawSprite(const SpriteDraw& draw) override;
     void drawParticle(const std::string& shape, Vec2 centre, float size, Colour colour) override;
     void endFrame() override;
+    void flush() override;
 
     // Textures are lost with the device (a phone's context reset) or go stale on resize.
     void dropTextures();
@@ -46,13 +50,18 @@ public:
     // (the loading screen between steps), and only while the scene's own textures leave
     // room for it under a few screens' worth in all, so memory stays bounded: trimmed
     // after its first frame, and whenever it makes a texture that would go over.
-    // What was made ready for other scenes than this one goes.
+    // What was made ready for other scenes than this one goes after its first frame,
+    // unless it asks for it again by then.
     void sceneChanged(const std::string& scene);
     // Trims as above before the new scene's first frame, which draws `firstFrame` over
     // `clear`: only what that frame does not draw of the earlier scenes' textures.
     void trimBefore(const std::vector<SpriteDraw>& firstFrame, std::optional<Colour> clear);
     // Sprites drawn ahead for `scene`, taken instead of rasterising them when first drawn.
-    void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art);
+    // `firstFrame`: the art of its first frame, rather than what it hides at first.
+    void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art, bool firstFrame);
+    // Whether art for `scene`'s first frame is made ready already, kept then past this
+    // scene's first frame.
+    bool keepPrepared(const std::string& scene);
     // Where fresh rasters are written to the cache (in line unless set).
     void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
     // Whether the texture of this key is there to draw.
@@ -73,31 +82,40 @@ public:
 
 private:
     struct Texture {
-        SDL_Texture* texture; // none for a flat picture, until it is drawn moved or scaled
-        SDL_Texture* band;    // a flat picture's colour, a few rows of it, laid band after band
-        bool opaque;
+        // A see-through picture of one colour is a small tile of that colour, opaque, its
+        // alpha given as the draw's; one drawn through the warp has only its pixels.
+        SDL_Texture* texture;
+        SDL_Surface* pixels;
+        PixelSurvey survey;
         std::size_t bytes;
         long long lastDrawn; // frame number
-        std::optional<Flat> flat;
     };
-    static constexpr int bandRows = 32;
-    SDL_Texture* textureOf(SDL_Surface* s, bool opaque, const std::string& name);
-    SDL_Texture* bandOf(const Raster& raster, const std::string& name, std::size_t& bytes);
-    void destroy(Texture& texture);
-    Texture* upload(const std::string& key, const std::string& name, const Raster& raster);
-    Texture* sprite(const SpriteKey& key);
+    // `warped`: drawn through the warp, so its pixels are kept rather than a texture.
+    Texture* upload(const std::string& key, const std::string& name, const Raster& raster, bool warped);
+    Texture* sprite(const SpriteKey& key, bool warped);
+    static void release(Texture& texture);
+    void drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend);
+    void drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha, int filled,
+                     int width);
     Texture* particleShape(const std::string& shape, int size);
     const std::string* svgText(const std::string& name);
     void flushClear();
-    // A flat picture at rest, its part shown at `shown` on the screen.
-    void tile(const Texture& flat, const SDL_Rect& shown);
-    bool textureOfFlat(Texture& flat, const SpriteKey& key, Uint8 alpha, bool blend);
+    // Uploads some of what is ready for the scene to come, so that its first frame need not.
+    void uploadAhead();
+    // Whether a picture of w x h pixels on screen is drawn through the warp.
+    bool warpedFor(int w, int h, bool fixed) const;
+    // Draws the waiting see-through colour but where `covered` (screen pixels) is about
+    // to be drawn over with opaque ones.
+    void flushFill(const SDL_Rect& covered);
     // Drops textures of earlier scenes but those named in `keep` down to the budget, with
     // room made for `coming` bytes more.
     void trimEarlier(const std::unordered_set<std::string>& keep, std::size_t coming);
     void miss(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
+    // SDL's own software renderer, which scales and turns pictures slowly.
+    bool software_;
+    SoftwareWarp warp_;
     // Opaque art is kept in the window's own pixel format, so drawing it is a plain copy.
     Uint32 opaqueFormat_;
     const Assets& assets_;
@@ -106,13 +124,29 @@ private:
     TaskRunner* tasks_ = &inLine_;
     std::unordered_map<std::string, Texture> textures_;
     std::unordered_map<std::string, std::string> svgText_;
-    std::vector<std::pair<std::string, std::unique_ptr<PreparedArt>>> prepared_; // by scene
+    struct Prepared {
+        std::string scene;
+        std::unique_ptr<PreparedArt> art;
+        bool firstFrame; // the scene's first frame, not art it hides at first
+        bool kept;       // asked for from the scene shown now
+    };
+    std::vector<Prepared> prepared_;
     std::unordered_set<std::string> missing_;
     std::unordered_set<std::string> firstFrameKeys_; // of the new scene, until its first frame is drawn
     std::function<void(const std::string& message)> reportMiss_;
     SDL_Point output_{1, 1};
     std::optional<Colour> pendingClear_;
+    // A see-through colour at rest (a dim) waits for the next draw, and is not drawn
+    // under that draw's opaque pixels (the panel over the dim).
+    struct PendingFill {
+        SDL_Texture* tile;
+        SDL_Rect rect;
+    };
+    std::optional<PendingFill> pendingFill_;
     long long frame_ = 0;
+    std::string scene_; // shown now
+    // Textures uploaded ahead, by key, with the scene they are for: not trimmed before it shows.
+    std::unordered_map<std::string, std::string> ahead_;
     long long sceneFirstFrame_ = 0;
     bool trimAfterFrame_ = false;
 };

@@ -3,8 +3,7 @@
 #include "backend/DecimalText.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
-
-#include <SDL_image.h>
+#include "backend/sdl/ImageLibrary.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -50,41 +49,8 @@ std::string number(double v) {
     return text;
 }
 
-// Whether every pixel is opaque, and whether all it shows is one colour in a rectangle.
-Raster described(SDL_Surface* argb) {
-    bool opaque = true;
-    std::optional<Uint32> colour; // of the shown pixels, while they all have the same
-    bool flat = true;
-    long long shown = 0;
-    int left = argb->w, top = argb->h, right = 0, bottom = 0;
-    for (int y = 0; y < argb->h && (opaque || flat); ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
-            const Uint32 alpha = row[x] >> 24;
-            opaque = opaque && alpha == 0xff;
-            if (alpha == 0 || !flat) continue;
-            if (!colour) colour = row[x];
-            flat = row[x] == *colour;
-            ++shown;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
-        }
-    }
-    Raster raster{argb, opaque, std::nullopt};
-    if (!flat) return raster;
-    if (!colour) {
-        raster.flat = Flat{0, {0, 0, 0, 0}};
-    } else if (shown == static_cast<long long>(right - left) * (bottom - top)) {
-        raster.flat = Flat{*colour, {left, top, right - left, bottom - top}};
-    }
-    return raster;
-}
-
-
-// The rasteriser's output as the renderer draws it fastest, and whether all of it is
-// opaque; laid over `under` where given, as the renderer would blend it over that clear.
+// The rasteriser's output as the renderer draws it fastest, and what its pixels say about
+// drawing it; laid over `under` where given, as the renderer would blend it over that clear.
 Raster forDrawing(SDL_Surface* rasterised, const std::optional<Colour>& under) {
     SDL_Surface* argb = nullptr;
     if (under) {
@@ -107,7 +73,7 @@ Raster forDrawing(SDL_Surface* rasterised, const std::optional<Colour>& under) {
     if (!argb) {
         return {};
     }
-    return described(argb);
+    return {argb, surveyPixels(argb)};
 }
 
 // The part of a whole raster, copied out: for pictures whose text cannot be narrowed.
@@ -126,10 +92,10 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
     // An empty file gives no stream at all, and closing a null one would crash.
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) {
-        IMG_SetError("empty picture");
+        SDL_SetError("empty picture");
         return nullptr;
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_Surface* surface = ImageLibrary::game().loadSizedSvg(rw, width, height);
     SDL_RWclose(rw);
     return surface;
 }
@@ -178,6 +144,22 @@ std::optional<std::string> stretchedSvg(const std::string& svg, int width, int h
 }
 
 } // namespace
+
+Raster heldForm(Raster raster) {
+    SDL_Surface* s = raster.surface;
+    if (!s || !raster.pixels.oneSeeThroughColour() || (s->w <= uniformTileSide && s->h <= uniformTileSide)) {
+        return raster;
+    }
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, std::min(s->w, uniformTileSide),
+                                                       std::min(s->h, uniformTileSide), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!tile) {
+        return raster;
+    }
+    SDL_FillRect(tile, nullptr, *raster.pixels.uniform);
+    SDL_FreeSurface(s);
+    raster.surface = tile;
+    return raster;
+}
 
 std::string SpriteKey::text() const {
     std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
@@ -230,88 +212,59 @@ std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& ke
 
 namespace {
 
-// What is rasterised for a key, and what the cache knows it by.
-struct Rasterising {
-    std::optional<std::string> narrowed; // the text rasterised, where not the picture's own
-    bool cutLater;                       // rasterised whole, its part cut out after
-    int w, h;                            // rasterised at
-    std::string cached;                  // the cache's text for it: all that made it ready to draw
-    int cachedW, cachedH;
+// What a key's raster is made from, and the name the cache keeps it under.
+struct RasterPlan {
+    std::optional<std::string> narrowed; // the text to rasterise, where not the picture's own
+    bool cutLater = false;               // rasterised whole, then the part cut out
+    int width = 0;                       // the size rasterised
+    int height = 0;
+    std::string cached; // the cache's name for it: everything that made it what it is
+    int cachedWidth = 0;
+    int cachedHeight = 0;
 };
 
-Rasterising rasterising(const std::string& svg, const SpriteKey& key) {
-    Rasterising r;
-    r.narrowed = key.whole() ? stretchedSvg(svg, key.width, key.height) : partOfSvg(svg, key);
-    r.cutLater = !key.whole() && !r.narrowed;
-    r.w = key.whole() ? key.width : r.narrowed ? key.part.w : key.width;
-    r.h = key.whole() ? key.height : r.narrowed ? key.part.h : key.height;
-    r.cached = r.narrowed ? *r.narrowed : svg;
-    if (key.under) r.cached += "\nunder " + std::to_string(key.under->r) + "," +
-                               std::to_string(key.under->g) + "," + std::to_string(key.under->b);
-    if (r.cutLater) r.cached += "\npart " + key.text();
-    r.cachedW = r.cutLater ? key.part.w : r.w;
-    r.cachedH = r.cutLater ? key.part.h : r.h;
-    return r;
+RasterPlan planFor(const std::string& svg, const SpriteKey& key) {
+    RasterPlan plan;
+    plan.narrowed = key.whole() ? stretchedSvg(svg, key.width, key.height) : partOfSvg(svg, key);
+    plan.cutLater = !key.whole() && !plan.narrowed;
+    const bool narrowedPart = !key.whole() && plan.narrowed;
+    plan.width = narrowedPart ? key.part.w : key.width;
+    plan.height = narrowedPart ? key.part.h : key.height;
+    // The cache keeps rasters ready to draw, so it is told all that made them so.
+    plan.cached = plan.narrowed ? *plan.narrowed : svg;
+    if (key.under) plan.cached += "\nunder " + std::to_string(key.under->r) + "," +
+                                  std::to_string(key.under->g) + "," + std::to_string(key.under->b);
+    if (plan.cutLater) plan.cached += "\npart " + key.text();
+    plan.cachedWidth = plan.cutLater ? key.part.w : plan.width;
+    plan.cachedHeight = plan.cutLater ? key.part.h : plan.height;
+    return plan;
 }
 
-// One picture of a megapixel or more is rasterised at a time.
-std::unique_lock<std::mutex> turnToRasterise(const Rasterising& r) {
-    static std::mutex largeOne;
-    std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
-    if (static_cast<long long>(r.w) * r.h >= 1'000'000) {
-        large.lock();
-    }
-    return large;
-}
-
-// The rasteriser's own output for the key, its part cut out where the text could not be narrowed.
-SDL_Surface* rasterised(const std::string& svg, const SpriteKey& key, const Rasterising& r) {
-    SDL_Surface* surface = rasteriseSvg(r.narrowed ? *r.narrowed : svg, r.w, r.h);
-    return surface && r.cutLater ? cut(surface, key.part) : surface;
+Raster readBack(const RasterPlan& plan, const ArtCache* cache) {
+    SDL_Surface* ready = cache ? cache->load(plan.cached, plan.cachedWidth, plan.cachedHeight) : nullptr;
+    return ready ? Raster{ready, surveyPixels(ready)} : Raster{};
 }
 
 } // namespace
 
-void cacheSprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache) {
-    const Rasterising r = rasterising(svg, key);
-    if (cache.holds(r.cached, r.cachedW, r.cachedH)) {
-        return;
-    }
-    if (key.under) {
-        SDL_FreeSurface(rasteriseSprite(svg, key, &cache, nullptr).surface);
-        return;
-    }
-    const auto turn = turnToRasterise(r);
-    SDL_Surface* surface = rasterised(svg, key, r);
-    if (!surface) {
-        return;
-    }
-    // Stored as the rasteriser made it, its red and blue swapped into the cache's order in
-    // place, so that no second screenful is made only to be written.
-    SDL_Surface* argb = nullptr;
-    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
-        for (int y = 0; y < surface->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) {
-                const Uint32 p = row[x];
-                row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
-            }
-        }
-        argb = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
-                                                  SDL_PIXELFORMAT_ARGB8888);
-    }
-    cache.store(r.cached, r.cachedW, r.cachedH, argb ? argb : surface);
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(surface);
+Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache) {
+    return cache ? readBack(planFor(svg, key), cache) : Raster{};
 }
 
 Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
-    Rasterising r = rasterising(svg, key);
-    if (SDL_Surface* ready = cache ? cache->load(r.cached, r.cachedW, r.cachedH) : nullptr) {
-        return described(ready);
+    RasterPlan plan = planFor(svg, key);
+    if (const Raster ready = readBack(plan, cache); ready.surface) {
+        return ready;
     }
-    const auto turn = turnToRasterise(r);
-    SDL_Surface* surface = rasterised(svg, key, r);
+    static std::mutex largeOne;
+    std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
+    if (static_cast<long long>(plan.width) * plan.height >= 1'000'000) {
+        large.lock();
+    }
+    SDL_Surface* surface = rasteriseSvg(plan.narrowed ? *plan.narrowed : svg, plan.width, plan.height);
+    if (surface && plan.cutLater) {
+        surface = cut(surface, key.part);
+    }
     if (!surface) {
         return {};
     }
@@ -320,11 +273,11 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
         SDL_FreeSurface(surface);
     }
     if (raster.surface && cache && !writes) {
-        cache->store(r.cached, r.cachedW, r.cachedH, raster.surface);
+        cache->store(plan.cached, plan.cachedWidth, plan.cachedHeight, raster.surface);
     } else if (raster.surface && cache) {
         // Written aside from drawing: the first frame of a scene should not wait on the disk.
         if (SDL_Surface* copy = SDL_DuplicateSurface(raster.surface)) {
-            writes->post([cache, cached = std::move(r.cached), w = r.cachedW, h = r.cachedH, copy] {
+            writes->post([cache, cached = std::move(plan.cached), w = plan.cachedWidth, h = plan.cachedHeight, copy] {
                 cache->store(cached, w, h, copy);
                 SDL_FreeSurface(copy);
             });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/PixelSurvey.hpp"
 #include "platform/ParticleSystem.hpp"
 
 #include <SDL.h>
@@ -33,21 +34,19 @@ struct SpriteKey {
     std::string text() const;
 };
 
-// A picture that shows one colour in a rectangle of its pixels, and nothing around it
-// (a dimming veil): at rest it is drawn band after band from a few rows of that colour,
-// with no screenful of texture to hold.
-struct Flat {
-    Uint32 argb;
-    SDL_Rect area; // empty when nothing shows
-};
-
 // A picture rasterised, in the texture format the renderer draws fastest (ARGB8888),
-// with whether every pixel of it is opaque (drawn without blending), and whether it is flat.
+// with what its pixels say about drawing it (all opaque: drawn without blending).
 struct Raster {
     SDL_Surface* surface = nullptr; // the holder frees it
-    bool opaque = false;
-    std::optional<Flat> flat;
+    PixelSurvey pixels;
 };
+
+// The largest side of the tile a see-through picture of one colour is drawn from.
+constexpr int uniformTileSide = 256;
+
+// `raster` as it is best held until drawn: a see-through picture of one colour as no more
+// than a tile of it.
+Raster heldForm(Raster raster);
 
 // The SVG text of `key`'s part of a picture alone, its root's viewBox narrowed to it, or
 // none where the root does not say its size as plain numbers.
@@ -55,11 +54,13 @@ std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& ke
 
 // Rasterises `key` of the picture `svg`, read back from `cache` where it has it; what is
 // rasterised afresh is written to the cache through `writes`, or at once where it is null
-// (a worker thread's own job). A null surface, with IMG_GetError saying why, when it
+// (a worker thread's own job). A null surface, with SDL_GetError saying why, when it
 // cannot be drawn. One picture of a megapixel or more is rasterised at a time, so that
 // workers side by side do not hold several screenfuls at once.
 Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes);
-// Makes sure `cache` holds `key`'s raster of `svg`, rasterising it only where it does not.
-void cacheSprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache);
+
+// The raster rasteriseSprite would read back from `cache`, or a null surface where the
+// cache has none (it then rasterises nothing).
+Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
 
 } // namespace burger

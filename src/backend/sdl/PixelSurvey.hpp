@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace burger {
+
+// What a raster's pixels say about the cheapest way to draw it. SDL's software renderer
+// blends a picture pixel by pixel several times slower than it copies one, or blends one
+// colour over a whole picture by a single alpha.
+struct PixelSurvey {
+    bool opaque = false;
+    // Every pixel the same colour (ARGB8888): the picture may be drawn as that colour alone.
+    std::optional<Uint32> uniform;
+    // One colour that is see-through: drawn from a small tile of it, by one alpha.
+    bool oneSeeThroughColour() const { return uniform && (*uniform >> 24) != 0xff; }
+    // The largest rectangle of opaque pixels, where it is most of the picture (a panel's
+    // middle): copied without blending, only the rest blended. Empty where there is none.
+    SDL_Rect opaqueCore{0, 0, 0, 0};
+};
+
+// Surveys an ARGB8888 surface.
+PixelSurvey surveyPixels(const SDL_Surface* argb);
+
+} // namespace burger

@@ -1,0 +1,87 @@
+#include "backend/sdl/PixelSurvey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace burger::test {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A w x h ARGB8888 surface whose pixel at (x, y) is paint(x, y).
+Surface painted(int w, int h, const std::function<Uint32(int x, int y)>& paint) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = paint(x, y);
+    }
+    return s;
+}
+
+constexpr Uint32 solid = 0xff336699u;
+constexpr Uint32 dim = 0x731a1030u;
+
+} // namespace
+
+TEST(PixelSurvey, TellsOpaqueOneColouredAndCoredPictures) {
+    struct Case {
+        std::string what;
+        int w, h;
+        std::function<Uint32(int, int)> paint;
+        bool opaque;
+        std::optional<Uint32> uniform;
+        SDL_Rect core;
+    };
+    const Case cases[] = {
+        {"all opaque, two colours", 200, 150, [](int x, int) { return x < 100 ? solid : 0xff000000u; }, true,
+         std::nullopt, {0, 0, 0, 0}},
+        {"one opaque colour", 200, 150, [](int, int) { return solid; }, true, solid, {0, 0, 0, 0}},
+        {"one see-through colour (a dim)", 300, 200, [](int, int) { return dim; }, false, dim, {0, 0, 0, 0}},
+        // A panel: opaque but for a see-through 10 px rim, and a corner cut deeper.
+        {"a panel with a rim", 300, 200,
+         [](int x, int y) {
+             const bool rim = x < 10 || y < 10 || x >= 290 || y >= 190;
+             const bool corner = x < 30 && y < 30;
+             return rim || corner ? 0x40000000u : solid;
+         },
+         false, std::nullopt, {30, 10, 260, 180}},
+        {"opaque in less than half", 300, 200, [](int x, int) { return x < 140 ? solid : 0u; }, false, std::nullopt,
+         {0, 0, 0, 0}},
+        {"too small to split", 100, 100, [](int x, int) { return x < 2 ? 0u : solid; }, false, std::nullopt,
+         {0, 0, 0, 0}},
+        {"see-through speckles everywhere", 300, 200, [](int x, int y) { return (x % 20 == 0 && y % 20 == 0) ? 0u : solid; },
+         false, std::nullopt, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Surface s = painted(c.w, c.h, c.paint);
+        const PixelSurvey survey = surveyPixels(s.get());
+        EXPECT_EQ(survey.opaque, c.opaque) << c.what;
+        EXPECT_EQ(survey.uniform, c.uniform) << c.what;
+        EXPECT_EQ(survey.opaqueCore.x, c.core.x) << c.what;
+        EXPECT_EQ(survey.opaqueCore.y, c.core.y) << c.what;
+        EXPECT_EQ(survey.opaqueCore.w, c.core.w) << c.what;
+        EXPECT_EQ(survey.opaqueCore.h, c.core.h) << c.what;
+    }
+}
+
+// The core is the largest opaque rectangle: every pixel in it opaque, none larger.
+TEST(PixelSurvey, TheCoreIsAllOpaqueAndTheLargest) {
+    // Opaque in a cross: a wide bar 280 x 120 and a tall one 100 x 190, overlapping.
+    const auto cross = [](int x, int y) {
+        const bool wide = x >= 10 && x < 290 && y >= 40 && y < 160;
+        const bool tall = x >= 100 && x < 200 && y >= 5 && y < 195;
+        return wide || tall ? solid : 0u;
+    };
+    const Surface s = painted(300, 200, cross);
+    const SDL_Rect core = surveyPixels(s.get()).opaqueCore;
+    EXPECT_EQ(core.x, 10);
+    EXPECT_EQ(core.y, 40);
+    EXPECT_EQ(core.w, 280);
+    EXPECT_EQ(core.h, 120);
+}
+
+} // namespace burger::test

@@ -1,0 +1,157 @@
+#include "backend/TaskRunner.hpp"
+#include "backend/sdl/ArtCache.hpp"
+#include "backend/sdl/PreparedArt.hpp"
+#include "backend/sdl/SdlRenderer.hpp"
+#include "platform/Assets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace burger::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr SDL_Point screen{100, 100};
+
+std::string twoColours(const char* left) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="1" height="2" fill=")") +
+           left + R"("/><rect x="1" width="1" height="2" fill="#00f"/></svg>)";
+}
+
+// Art made ready ahead of its draws on a 100 x 100 screen.
+class Prepared : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("burger-prepared-art-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root / "art");
+        for (const char* name : {"small", "other", "large"}) write(name, twoColours("#f00"));
+        write("broken", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10");
+        assets = std::make_unique<Assets>(root.string());
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(root / "art" / (name + ".svg"), std::ios::binary) << text;
+    }
+    // A picture of w x h pixels at rest in the screen's top left corner.
+    SpriteDraw draw(const std::string& name, float w, float h) {
+        names.push_back(std::make_unique<std::string>(name));
+        return {names.back().get(), {w * 0.5f, h * 0.5f}, {w, h}, {w, h}, 0.0f, 1.0f, 1.0f, true};
+    }
+    static std::string key(const SpriteDraw& d) { return SdlRenderer::keyFor(d, screen, std::nullopt).text(); }
+
+    fs::path root;
+    std::unique_ptr<Assets> assets;
+    std::vector<std::unique_ptr<std::string>> names;
+};
+
+std::function<bool(const std::string&)> nothingDrawn() {
+    return [](const std::string&) { return false; };
+}
+
+} // namespace
+
+// Each picture is made once, whatever number of draws show it, and taken once: its draw
+// owns it. What is drawn already, what has no file and what shows nothing give none; a
+// picture that cannot be drawn gives no surface, left for its draw to report.
+TEST_F(Prepared, EveryPictureNotDrawnYetIsMadeOnceAndTakenOnce) {
+    const SpriteDraw small = draw("small", 20, 10), again = draw("small", 20, 10), other = draw("other", 30, 30),
+                     drawnAlready = draw("other", 40, 40), broken = draw("broken", 10, 10),
+                     absent = draw("absent", 10, 10);
+    SpriteDraw unfilled = draw("small", 10, 10);
+    unfilled.fill = 0.0f;
+    auto tasks = makeTaskRunner();
+    PreparedArt art({small, again, other, drawnAlready, broken, absent, unfilled}, std::nullopt, screen, *assets, nullptr, *tasks,
+                    [&](const std::string& k) { return k == key(drawnAlready); });
+    std::optional<Raster> made = art.take(key(small));
+    ASSERT_TRUE(made && made->surface);
+    EXPECT_EQ(made->surface->w, 20);
+    EXPECT_EQ(made->surface->h, 10);
+    SDL_FreeSurface(made->surface);
+    EXPECT_FALSE(art.take(key(small)));
+    std::optional<Raster> otherMade = art.take(key(other));
+    ASSERT_TRUE(otherMade && otherMade->surface);
+    SDL_FreeSurface(otherMade->surface);
+    EXPECT_FALSE(art.take(key(drawnAlready)));
+    std::optional<Raster> brokenMade = art.take(key(broken));
+    ASSERT_TRUE(brokenMade);
+    EXPECT_EQ(brokenMade->surface, nullptr);
+    EXPECT_FALSE(art.take(key(absent)));
+    EXPECT_FALSE(art.take(key(unfilled)));
+}
+
+// Unless held, what covers more than half the screen is only written to the art cache for
+// its draw to read back; smaller pictures are held either way.
+TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
+    InlineTasks tasks;
+    const SpriteDraw small = draw("small", 50, 50), large = draw("large", 80, 70);
+    for (const bool hold : {false, true}) {
+        const fs::path folder = root / ("cache-" + std::to_string(hold));
+        fs::create_directories(folder);
+        ArtCache cache(folder.string());
+        PreparedArt art({small, large}, std::nullopt, screen, *assets, &cache, tasks, nothingDrawn(), hold);
+        std::optional<Raster> s = art.take(key(small));
+        ASSERT_TRUE(s && s->surface) << hold;
+        SDL_FreeSurface(s->surface);
+        std::optional<Raster> l = art.take(key(large));
+        EXPECT_EQ(l.has_value(), hold);
+        if (l) SDL_FreeSurface(l->surface);
+        const auto entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        EXPECT_EQ(entries, 2) << hold;
+        // The large one's entry ends in its pixels as drawn (ARGB): a row of red, then of blue.
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const auto bytes = static_cast<std::streamoff>(entry.file_size());
+            if (bytes < 80 * 70 * 4) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            in.seekg(bytes - 80 * 70 * 4);
+            Uint32 row[80];
+            in.read(reinterpret_cast<char*>(row), sizeof row);
+            EXPECT_EQ(row[0], 0xffff0000u) << hold;
+            EXPECT_EQ(row[79], 0xff0000ffu) << hold;
+        }
+    }
+}
+
+// What was made ready for a scene is drawn from there while that scene shows, and is
+// dropped when another scene comes and has not asked for it by its second frame: the
+// picture is then rasterised afresh.
+TEST_F(Prepared, ASceneChangeDropsWhatWasMadeForOtherScenes) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    InlineTasks tasks;
+    const SpriteDraw pic = draw("small", 100, 100);
+    for (const auto& [shown, expected] : std::vector<std::pair<std::string, Uint32>>{{"scene 3", 0xff0000u}, {"scene 4", 0x00ff00u}}) {
+        write("small", twoColours("#f00"));
+        SdlRenderer renderer(sdl, *assets);
+        renderer.usePrepared("scene 3", std::make_unique<PreparedArt>(std::vector<SpriteDraw>{pic}, std::nullopt, screen,
+                                                                      *assets, nullptr, tasks, nothingDrawn()),
+                             true);
+        write("small", twoColours("#0f0")); // what a fresh raster would show
+        renderer.sceneChanged(shown);
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer.clear({0, 0, 0, 0});
+            renderer.endFrame();
+        }
+        renderer.clear({0, 0, 0, 0});
+        renderer.drawSprite(pic);
+        renderer.endFrame();
+        EXPECT_EQ(static_cast<const Uint32*>(target->pixels)[10 * target->pitch / 4 + 10] & 0xffffffu, expected) << shown;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+} // namespace burger::test
