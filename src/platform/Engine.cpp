@@ -122,19 +122,17 @@ void Engine::animate(Scene& scene, double dt) {
 }
 
 void Engine::lookAhead() {
-    if (!services_.sceneAhead) {
-        return;
-    }
-    const std::string name = *services_.sceneAhead;
-    services_.sceneAhead.reset();
-    if (ahead_ == name || !onSceneAhead || refused_.contains(name)) {
-        return;
-    }
-    ahead_ = name;
-    try {
-        onSceneAhead(loader_.definition(name));
-    } catch (const GameError&) {
-        // Its load reports it, and refuses it, as it would have without the look ahead.
+    const std::vector<std::string> names = std::move(services_.scenesAhead);
+    services_.scenesAhead.clear();
+    for (const std::string& name : names) {
+        if (!onSceneAhead || refused_.contains(name) || !ahead_.insert(name).second) {
+            continue;
+        }
+        try {
+            onSceneAhead(loader_.definition(name));
+        } catch (const GameError&) {
+            // Its load reports it, and refuses it, as it would have without the look ahead.
+        }
     }
 }
 
@@ -168,8 +166,8 @@ void Engine::applySceneChange() {
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
     sceneDef_ = def;
-    ahead_.reset();
-    services_.sceneAhead.reset();
+    ahead_.clear();
+    services_.scenesAhead.clear();
     services_.audio.playMusic(def->music);
     if (onSceneLoaded) {
         onSceneLoaded(name);

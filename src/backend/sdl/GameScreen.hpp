@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace burger {
 
@@ -45,7 +46,7 @@ private:
     TaskRunner& tasks_;
     SdlRenderer renderer_;
     int shownOfScene_ = 0; // frames shown since the scene was loaded
-    const SceneDef* ahead_ = nullptr; // named ahead before the scene's second frame (the loader keeps it)
+    std::vector<const SceneDef*> ahead_; // named ahead before the scene's second frame (the loader keeps them)
 };
 
 } // namespace burger
