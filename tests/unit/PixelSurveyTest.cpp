@@ -68,6 +68,39 @@ TEST(PixelSurvey, TellsOpaqueOneColouredAndCoredPictures) {
     }
 }
 
+// A dim kept in its art's shape inside a wider picture: one colour where it is not clear.
+TEST(PixelSurvey, FindsTheRectangleOneSeeThroughColourFills) {
+    struct Case {
+        std::string what;
+        std::function<Uint32(int, int)> paint;
+        std::optional<Uint32> uniform;
+        SDL_Rect area;
+    };
+    const auto band = [](int x, int y) { return x >= 20 && x < 280 && y >= 30 && y < 170; };
+    const Case cases[] = {
+        {"all one see-through colour", [](int, int) { return dim; }, dim, {0, 0, 300, 200}},
+        {"a see-through band, clear around it", [&](int x, int y) { return band(x, y) ? dim : 0u; }, dim,
+         {20, 30, 260, 140}},
+        {"clear round it, but not all of one alpha", [&](int x, int y) { return band(x, y) ? dim : 0x00ffffffu; }, dim,
+         {20, 30, 260, 140}},
+        {"an opaque band is no dim", [&](int x, int y) { return band(x, y) ? solid : 0u; }, std::nullopt,
+         {0, 0, 0, 0}},
+        {"two see-through colours", [&](int x, int y) { return band(x, y) ? (x < 150 ? dim : 0x741a1030u) : 0u; },
+         std::nullopt, {0, 0, 0, 0}},
+        {"a hole in the band", [&](int x, int y) { return band(x, y) && !(x == 100 && y == 100) ? dim : 0u; },
+         std::nullopt, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Surface s = painted(300, 200, c.paint);
+        const PixelSurvey survey = surveyPixels(s.get());
+        EXPECT_EQ(survey.uniform, c.uniform) << c.what;
+        EXPECT_EQ(survey.uniformArea.x, c.area.x) << c.what;
+        EXPECT_EQ(survey.uniformArea.y, c.area.y) << c.what;
+        EXPECT_EQ(survey.uniformArea.w, c.area.w) << c.what;
+        EXPECT_EQ(survey.uniformArea.h, c.area.h) << c.what;
+    }
+}
+
 // The core is the largest opaque rectangle: every pixel in it opaque, none larger.
 TEST(PixelSurvey, TheCoreIsAllOpaqueAndTheLargest) {
     // Opaque in a cross: a wide bar 280 x 120 and a tall one 100 x 190, overlapping.

@@ -11,8 +11,11 @@ namespace burger {
 // colour over a whole picture by a single alpha.
 struct PixelSurvey {
     bool opaque = false;
-    // Every pixel the same colour (ARGB8888): the picture may be drawn as that colour alone.
+    // Every pixel the same colour (ARGB8888), or clear: the picture may be drawn as that colour alone.
     std::optional<Uint32> uniform;
+    // The rectangle that colour fills: the whole picture, or, for a see-through colour,
+    // the part of it that is not clear (a dim keeping its art's shape in a wider picture).
+    SDL_Rect uniformArea{0, 0, 0, 0};
     // One colour that is see-through: drawn from a small tile of it, by one alpha.
     bool oneSeeThroughColour() const { return uniform && (*uniform >> 24) != 0xff; }
     // The largest rectangle of opaque pixels, where it is most of the picture (a panel's

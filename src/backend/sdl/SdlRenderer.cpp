@@ -425,8 +425,8 @@ void SdlRenderer::flushFill(const SDL_Rect& covered) {
     }
 }
 
-void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha,
-                              int filled, int width) {
+void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha, int filled, SDL_Point size) {
+    const int width = size.x, height = size.y;
     const auto colourAlpha = static_cast<Uint8>(*texture.survey.uniform >> 24);
     const auto shown = static_cast<Uint8>((colourAlpha * alpha + 127) / 255);
     if (shown == 0) {
@@ -435,14 +435,28 @@ void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const
     flushFill({0, 0, 0, 0});
     flushClear();
     SDL_SetTextureAlphaMod(texture.texture, shown);
+    // Only where the colour is: the rest of the picture is clear.
+    const SDL_Rect& area = texture.survey.uniformArea;
     if (atRest) {
-        pendingFill_ = PendingFill{texture.texture, *atRest};
+        // The texture's top-left pixel lies at the rectangle's.
+        const SDL_Rect coloured{atRest->x + area.x, atRest->y + area.y, area.w, area.h};
+        SDL_Rect fill;
+        if (SDL_IntersectRect(atRest, &coloured, &fill)) {
+            pendingFill_ = PendingFill{texture.texture, fill};
+        }
         return;
     }
     // One colour stays that colour however it is scaled: the tile stretched over the draw.
-    const SDL_FRect dst{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f,
-                        d.size.x * static_cast<float>(filled) / static_cast<float>(width), d.size.y};
-    const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
+    const float sx = d.size.x / static_cast<float>(width), sy = d.size.y / static_cast<float>(height);
+    const float left = d.centre.x - d.size.x * 0.5f, top = d.centre.y - d.size.y * 0.5f;
+    const int right = std::min(area.x + area.w, filled);
+    if (right <= area.x) {
+        return;
+    }
+    const SDL_FRect dst{left + static_cast<float>(area.x) * sx, top + static_cast<float>(area.y) * sy,
+                        static_cast<float>(right - area.x) * sx, static_cast<float>(area.h) * sy};
+    // It turns about the whole picture's centre.
+    const SDL_FPoint pivot{d.size.x * 0.5f - (dst.x - left), d.size.y * 0.5f - (dst.y - top)};
     SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
 }
 
@@ -467,7 +481,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         return;
     }
     if (texture->survey.uniform && texture->texture) {
-        drawUniform(*texture, d, rest ? &dst : nullptr, alpha, filled, key.width);
+        drawUniform(*texture, d, rest ? &dst : nullptr, alpha, filled, {key.width, key.height});
         return;
     }
     if (texture->pixels) {

@@ -95,8 +95,9 @@ private:
     Texture* sprite(const SpriteKey& key, bool warped);
     static void release(Texture& texture);
     void drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend);
+    // `size`: the picture's raster, of which `filled` columns show.
     void drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha, int filled,
-                     int width);
+                     SDL_Point size);
     Texture* particleShape(const std::string& shape, int size);
     const std::string* svgText(const std::string& name);
     void flushClear();
