@@ -123,6 +123,43 @@ TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
     }
 }
 
+// A large picture that is not held is still held as a tile where it is one see-through
+// colour (a dim), the same whether it is rasterised afresh or the cache holds it already;
+// otherwise only its cache entry is made.
+TEST_F(Prepared, ALargePictureNotHeldIsATileOnlyOfOneSeeThroughColour) {
+    struct Case {
+        const char* name;
+        const char* svg;
+        std::optional<Uint32> tile;
+    };
+    const Case cases[] = {
+        {"veil", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2" fill="#000" fill-opacity="0.5"/></svg>)",
+         0x7f000000u},
+        {"solid", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2" fill="#0f0"/></svg>)",
+         std::nullopt},
+        {"two", nullptr, std::nullopt},
+    };
+    InlineTasks tasks;
+    for (const Case& c : cases) {
+        write(c.name, c.svg ? c.svg : twoColours("#f00"));
+        const fs::path folder = root / (std::string("cache-") + c.name);
+        fs::create_directories(folder);
+        ArtCache cache(folder.string());
+        const SpriteDraw large = draw(c.name, 80, 70);
+        for (const char* pass : {"rasterised", "cached"}) {
+            PreparedArt art({large}, std::nullopt, screen, *assets, &cache, tasks, nothingDrawn(), false);
+            std::optional<Raster> made = art.take(key(large));
+            EXPECT_EQ(made.has_value(), c.tile.has_value()) << c.name << ", " << pass;
+            if (made && c.tile) {
+                ASSERT_NE(made->surface, nullptr);
+                EXPECT_EQ(made->pixels.uniform, c.tile) << c.name << ", " << pass;
+                SDL_FreeSurface(made->surface);
+            }
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << c.name;
+        }
+    }
+}
+
 // What was made ready for a scene is drawn from there while that scene shows, and is
 // dropped when another scene comes and has not asked for it by its second frame: the
 // picture is then rasterised afresh.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace burger {
@@ -29,8 +30,21 @@ public:
     SDL_Surface* load(const std::string& svg, int width, int height) const;
     void store(const std::string& svg, int width, int height, SDL_Surface* surface) const;
 
+    // Whether the cache holds the picture, and its one colour where every pixel is the
+    // same: read a few rows at a time, so that a screenful is checked without being held.
+    struct Colouring {
+        bool cached = false;
+        int pixelsW = 0, pixelsH = 0;
+        std::optional<Uint32> uniform; // ARGB8888
+    };
+    Colouring colouring(const std::string& svg, int width, int height) const;
+
 private:
     std::string path(std::uint64_t hash, int width, int height) const;
+    // The entry's file opened with its header checked against the name and the file's
+    // length (-1 where there is none), and the size of its pixels.
+    int openEntry(const std::string& file, std::uint64_t hash, int width, int height, int& pixelsW, int& pixelsH,
+                  std::uint64_t& checksum) const;
     void trim() const;
     std::string folder_;
     std::uintmax_t limit_;

@@ -63,4 +63,10 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
 // cache has none (it then rasterises nothing).
 Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
 
+// For art that is only written to the cache unless it is one see-through colour: makes
+// sure the cache holds `key`'s raster, without reading it back whole or converting a copy
+// of what the rasteriser gives. Its tile (see heldForm) where it is one see-through colour,
+// else none; none too where it cannot be drawn, which its draw reports.
+std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache);
+
 } // namespace burger
