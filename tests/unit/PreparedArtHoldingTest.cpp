@@ -191,4 +191,41 @@ TEST_F(Prepared, ASceneChangeDropsWhatWasMadeForOtherScenes) {
     SDL_FreeSurface(target);
 }
 
+// A picture the art cache holds is drawn from it as it was drawn when rasterised: opaque,
+// see-through, and of one see-through colour.
+TEST_F(Prepared, ACachedPictureDrawsAsItDidWhenRasterised) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    InlineTasks tasks;
+    const std::pair<const char*, std::string> cases[] = {
+        {"opaque", twoColours("#f00")},
+        {"see-through", twoColours("#f008")},
+        {"veil", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2" fill="#036" fill-opacity="0.5"/></svg>)"},
+    };
+    for (const auto& [name, svg] : cases) {
+        write(name, svg);
+        const fs::path folder = root / (std::string("cache-") + name);
+        fs::create_directories(folder);
+        const ArtCache cache(folder.string());
+        const SpriteDraw pic = draw(name, 90, 70);
+        std::vector<Uint32> shown[2];
+        for (std::vector<Uint32>& pixels : shown) {
+            SdlRenderer renderer(sdl, *assets);
+            renderer.useCache(&cache);
+            renderer.useTasks(tasks);
+            renderer.clear({200, 200, 200, 255});
+            renderer.drawSprite(pic);
+            renderer.endFrame();
+            const auto* at = static_cast<const Uint32*>(target->pixels);
+            pixels.assign(at, at + screen.x * screen.y);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << name;
+        EXPECT_EQ(shown[0], shown[1]) << name;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
 } // namespace burger::test

@@ -50,15 +50,6 @@ std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t hash = 14695
     return hash;
 }
 
-std::uint64_t pixelChecksum(const SDL_Surface* s) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (int y = 0; y < s->h; ++y) {
-        hash = fnv(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                   static_cast<std::size_t>(s->w) * 4, hash);
-    }
-    return hash;
-}
-
 bool inBounds(int width, int height) {
     return width > 0 && height > 0 && width <= ArtCache::maxSide && height <= ArtCache::maxSide;
 }
@@ -175,8 +166,21 @@ int ArtCache::openEntry(const std::string& file, std::uint64_t hash, int width, 
 }
 
 SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const {
-    if (!inBounds(width, height)) {
+    SDL_Surface* surface = nullptr;
+    const bool read = loadInto(svg, width, height, [&surface](int w, int h) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        return surface ? Pixels{surface->pixels, surface->pitch} : Pixels{nullptr, 0};
+    });
+    if (!read) {
+        SDL_FreeSurface(surface);
         return nullptr;
+    }
+    return surface;
+}
+
+bool ArtCache::loadInto(const std::string& svg, int width, int height, const Target& into) const {
+    if (!inBounds(width, height)) {
+        return false;
     }
     const std::uint64_t hash = fnv(svg.data(), svg.size());
     const std::string file = path(hash, width, height);
@@ -184,24 +188,38 @@ SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const
     std::uint64_t checksum = 0;
     const int fd = openEntry(file, hash, width, height, w, h, checksum);
     if (fd < 0) {
-        return nullptr;
+        return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Pixels to = into(w, h);
+    if (!to.at) {
+        ::close(fd);
+        return false;
+    }
     const auto row = static_cast<std::size_t>(w) * 4;
-    // SDL lays 32-bit rows out without padding, as the file does: one read takes them all.
-    bool broken = !surface || static_cast<std::size_t>(surface->pitch) != row ||
-                  !readAll(fd, surface->pixels, row * static_cast<std::size_t>(h));
-    broken = broken || pixelChecksum(surface) != checksum;
+    bool broken = false;
+    std::uint64_t sum = 14695981039346656037ull;
+    if (static_cast<std::size_t>(to.pitch) == row) {
+        // Rows without padding, as the file has them: one read takes them all.
+        broken = !readAll(fd, to.at, row * static_cast<std::size_t>(h));
+        for (int y = 0; y < h && !broken; ++y) {
+            sum = fnv(static_cast<const Uint8*>(to.at) + static_cast<std::ptrdiff_t>(y) * to.pitch, row, sum);
+        }
+    } else {
+        for (int y = 0; y < h && !broken; ++y) {
+            void* at = static_cast<Uint8*>(to.at) + static_cast<std::ptrdiff_t>(y) * to.pitch;
+            broken = !readAll(fd, at, row);
+            sum = fnv(at, row, sum);
+        }
+    }
+    broken = broken || sum != checksum;
     if (!broken) {
         ::futimens(fd, nullptr); // used now: the last to be evicted
     }
     ::close(fd);
     if (broken) {
-        SDL_FreeSurface(surface);
         ::unlink(file.c_str());
-        return nullptr;
     }
-    return surface;
+    return !broken;
 }
 
 ArtCache::Colouring ArtCache::colouring(const std::string& svg, int width, int height) const {

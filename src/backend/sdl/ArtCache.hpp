@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,16 @@ public:
     // The cached picture, or nullptr. The caller owns the surface.
     SDL_Surface* load(const std::string& svg, int width, int height) const;
     void store(const std::string& svg, int width, int height, SDL_Surface* surface) const;
+
+    // Where a cached picture's pixels are read to once their size is known (a texture's
+    // own, so that no copy is held in between): rows `pitch` bytes apart, or null for nowhere.
+    struct Pixels {
+        void* at;
+        int pitch;
+    };
+    using Target = std::function<Pixels(int w, int h)>;
+    // Whether the cached picture was read into `into`; what it gave holds nothing of use otherwise.
+    bool loadInto(const std::string& svg, int width, int height, const Target& into) const;
 
     // Whether the cache holds the picture, and its one colour where every pixel is the
     // same: read a few rows at a time, so that a screenful is checked without being held.

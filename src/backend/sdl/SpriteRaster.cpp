@@ -295,6 +295,11 @@ Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache
     return cache ? readBack(planFor(svg, key), cache) : Raster{};
 }
 
+bool cachedInto(const std::string& svg, const SpriteKey& key, const ArtCache& cache, const ArtCache::Target& into) {
+    const RasterPlan plan = planFor(svg, key);
+    return cache.loadInto(plan.cached, plan.cachedWidth, plan.cachedHeight, into);
+}
+
 std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache) {
     const RasterPlan plan = planFor(svg, key);
     if (const ArtCache::Colouring looks = cache.colouring(plan.cached, plan.cachedWidth, plan.cachedHeight);
