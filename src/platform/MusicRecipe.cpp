@@ -79,9 +79,7 @@ MusicRecipe parseMusicRecipe(const std::string& text, const std::string& where) 
         sound.decay = f.number("decay", 0, {0, 100});
         sound.gain = f.number("gain", 1, {0, 10});
         const float ring = f.number("ring", 0, envelopeSeconds); // how long a note sounds past its beats
-        const Vec2 vibrato = f.pair("vibrato", {0, 0}, {0, 20});
-        sound.vibratoRate = vibrato.x;
-        sound.vibratoDepth = vibrato.y;
+        readVibrato(f, 20, sound);
 
         std::istringstream notes(f.requiredString("notes"));
         float beat = 0;

@@ -48,6 +48,17 @@ float envelope(const Voice& v, float t) {
 
 } // namespace
 
+void readVibrato(const JsonFields& f, float highestRate, Voice& voice) {
+    const Vec2 vibrato = f.pair("vibrato", {0, 0}, {0, highestRate});
+    // At a depth of 1 or more the pitch swings below zero, and a noise voice's filter then
+    // grows without end.
+    if (vibrato.y >= 1) {
+        f.fail("vibrato", "its depth (the second number) must be below 1, a share of the pitch");
+    }
+    voice.vibratoRate = vibrato.x;
+    voice.vibratoDepth = vibrato.y;
+}
+
 SoundRecipe parseSoundRecipe(const std::string& text, const std::string& where) {
     const nlohmann::json json = parseJson(text, where);
     JsonFields top(json, where);
@@ -79,9 +90,7 @@ SoundRecipe parseSoundRecipe(const std::string& text, const std::string& where) 
         v.release = std::max(f.number("release", v.release, seconds), 0.0005f);
         v.decay = f.number("decay", 0, {0, 10000}); // per second; at 10000 a voice is silent within a millisecond
         v.gain = f.number("gain", 1, {0, 10});
-        const Vec2 vibrato = f.pair("vibrato", {0, 0}, {0, pitch.hi});
-        v.vibratoRate = vibrato.x;
-        v.vibratoDepth = vibrato.y;
+        readVibrato(f, pitch.hi, v);
         if (v.length <= 0 || v.from <= 0 || v.to <= 0) {
             throw GameError(at + ": 'length', 'from' and 'to' must be above 0");
         }

@@ -29,6 +29,10 @@ struct SoundRecipe {
 // Reads a recipe; errors name `where` and the faulty field.
 SoundRecipe parseSoundRecipe(const std::string& json, const std::string& where);
 
+class JsonFields;
+// A voice's "vibrato": [rate in Hz up to `highestRate`, depth as a share of the pitch below 1].
+void readVibrato(const JsonFields& f, float highestRate, Voice& voice);
+
 constexpr int soundSampleRate = 44100;
 std::vector<std::int16_t> synthesize(const SoundRecipe& recipe);
 

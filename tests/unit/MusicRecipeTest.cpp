@@ -58,6 +58,7 @@ TEST(MusicRecipe, ABadRecipeIsRefusedNamingTheFilePartAndFieldOrNote) {
         {recipe(R"("beats": 2,)", R"("notes": "C4 -", "wave": "noise")"), "unknown wave 'noise'"},
         {recipe(R"("tempo": 30, "beats": 40,)", R"("notes": "C4:40")"), "the loop lasts 80 s, more than 60 s"},
         {recipe(R"("tempo": 300,)", R"("notes": "C4:16")"), "field 'tempo'"},
+        {recipe("", R"("notes": "C4:16", "vibrato": [5, 1])"), "part 1: field 'vibrato'"},
         // Music is kept under the effects.
         {recipe(R"("loudness": 0.08,)", R"("notes": "C4:16")"), "field 'loudness'"},
     };
