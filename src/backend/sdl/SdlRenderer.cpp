@@ -229,11 +229,7 @@ void SdlRenderer::uploadAhead() {
                 continue;
             }
             if (ready->raster.surface) {
-                const SDL_Surface* s = ready->raster.surface;
-                budget -= static_cast<long long>(s->w) * s->h;
-                // What is uploaded ahead counts as the coming scene's own: earlier scenes' art
-                // makes room for it now, not only once that scene shows.
-                trimEarlier(firstFrameKeys_, static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
+                budget -= static_cast<long long>(ready->raster.surface->w) * ready->raster.surface->h;
             }
             if (upload(ready->key, ready->name, ready->raster, warpedFor(ready->width, ready->height, ready->fixed))) {
                 ahead_[ready->key] = set.scene;
