@@ -132,6 +132,53 @@ TEST(ArtCache, GivesBackWhatWasStoredForTheSamePictureAndSizeOnly) {
     fs::remove_all(folder);
 }
 
+// The colouring of an entry is read without the entry being loaded: whether the cache
+// holds it, and its one colour (as ARGB) where every pixel is the same. An entry whose
+// pixels no longer match their checksum is not held, and goes.
+TEST(ArtCache, TellsWhetherAnEntryIsOfOneColour) {
+    const auto folder = freshFolder("colouring");
+    const ArtCache cache(folder.string());
+    struct Case {
+        const char* name;
+        bool twoColours;
+        bool spoilt;
+        bool cached;
+        std::optional<Uint32> uniform;
+    };
+    const Case cases[] = {
+        {"one colour", false, false, true, 0x80c86432u},
+        {"two colours", true, false, true, std::nullopt},
+        {"spoilt pixels", false, true, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string svg = redSvg + c.name;
+        SDL_Surface* s = filled(40, 70, 200);
+        if (c.twoColours) {
+            const SDL_Rect corner{39, 69, 1, 1};
+            SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 1, 2, 3, 4));
+        }
+        const auto before = filesIn(folder);
+        cache.store(svg, 40, 70, s);
+        SDL_FreeSurface(s);
+        if (c.spoilt) {
+            for (const fs::path& p : filesIn(folder)) {
+                const std::uint32_t other = 0x01020304u;
+                if (std::find(before.begin(), before.end(), p) == before.end()) overwrite(p, 48, &other, sizeof other);
+            }
+        }
+        const ArtCache::Colouring looks = cache.colouring(svg, 40, 70);
+        EXPECT_EQ(looks.cached, c.cached) << c.name;
+        EXPECT_EQ(looks.uniform, c.uniform) << c.name;
+        if (c.cached) {
+            EXPECT_EQ(looks.pixelsW, 40) << c.name;
+            EXPECT_EQ(looks.pixelsH, 70) << c.name;
+        }
+    }
+    EXPECT_FALSE(cache.colouring(blueSvg, 40, 70).cached) << "never stored";
+    EXPECT_EQ(filesIn(folder).size(), 2u) << "the spoilt entry is removed";
+    fs::remove_all(folder);
+}
+
 // Whatever has taken an entry's place is not shown, costs no large allocation and does
 // not hold up the start; a plain file that is not what its name says is removed, and a
 // new store puts the right picture back whenever only a file stands in the way.

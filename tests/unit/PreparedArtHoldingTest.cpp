@@ -123,6 +123,43 @@ TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
     }
 }
 
+// A large picture that is not held is still held as a tile where it is one see-through
+// colour (a dim), the same whether it is rasterised afresh or the cache holds it already;
+// otherwise only its cache entry is made.
+TEST_F(Prepared, ALargePictureNotHeldIsATileOnlyOfOneSeeThroughColour) {
+    struct Case {
+        const char* name;
+        const char* svg;
+        std::optional<Uint32> tile;
+    };
+    const Case cases[] = {
+        {"veil", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2" fill="#000" fill-opacity="0.5"/></svg>)",
+         0x7f000000u},
+        {"solid", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2" fill="#0f0"/></svg>)",
+         std::nullopt},
+        {"two", nullptr, std::nullopt},
+    };
+    InlineTasks tasks;
+    for (const Case& c : cases) {
+        write(c.name, c.svg ? c.svg : twoColours("#f00"));
+        const fs::path folder = root / (std::string("cache-") + c.name);
+        fs::create_directories(folder);
+        ArtCache cache(folder.string());
+        const SpriteDraw large = draw(c.name, 80, 70);
+        for (const char* pass : {"rasterised", "cached"}) {
+            PreparedArt art({large}, std::nullopt, screen, *assets, &cache, tasks, nothingDrawn(), false);
+            std::optional<Raster> made = art.take(key(large));
+            EXPECT_EQ(made.has_value(), c.tile.has_value()) << c.name << ", " << pass;
+            if (made && c.tile) {
+                ASSERT_NE(made->surface, nullptr);
+                EXPECT_EQ(made->pixels.uniform, c.tile) << c.name << ", " << pass;
+                SDL_FreeSurface(made->surface);
+            }
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << c.name;
+        }
+    }
+}
+
 // What was made ready for a scene is drawn from there while that scene shows, and is
 // dropped when another scene comes and has not asked for it by its second frame: the
 // picture is then rasterised afresh.
@@ -149,6 +186,43 @@ TEST_F(Prepared, ASceneChangeDropsWhatWasMadeForOtherScenes) {
         renderer.drawSprite(pic);
         renderer.endFrame();
         EXPECT_EQ(static_cast<const Uint32*>(target->pixels)[10 * target->pitch / 4 + 10] & 0xffffffu, expected) << shown;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+// A picture the art cache holds is drawn from it as it was drawn when rasterised: opaque,
+// see-through, and of one see-through colour.
+TEST_F(Prepared, ACachedPictureDrawsAsItDidWhenRasterised) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    InlineTasks tasks;
+    const std::pair<const char*, std::string> cases[] = {
+        {"opaque", twoColours("#f00")},
+        {"see-through", twoColours("#f008")},
+        {"veil", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2" fill="#036" fill-opacity="0.5"/></svg>)"},
+    };
+    for (const auto& [name, svg] : cases) {
+        write(name, svg);
+        const fs::path folder = root / (std::string("cache-") + name);
+        fs::create_directories(folder);
+        const ArtCache cache(folder.string());
+        const SpriteDraw pic = draw(name, 90, 70);
+        std::vector<Uint32> shown[2];
+        for (std::vector<Uint32>& pixels : shown) {
+            SdlRenderer renderer(sdl, *assets);
+            renderer.useCache(&cache);
+            renderer.useTasks(tasks);
+            renderer.clear({200, 200, 200, 255});
+            renderer.drawSprite(pic);
+            renderer.endFrame();
+            const auto* at = static_cast<const Uint32*>(target->pixels);
+            pixels.assign(at, at + screen.x * screen.y);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << name;
+        EXPECT_EQ(shown[0], shown[1]) << name;
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);

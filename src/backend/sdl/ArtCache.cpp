@@ -50,15 +50,6 @@ std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t hash = 14695
     return hash;
 }
 
-std::uint64_t pixelChecksum(const SDL_Surface* s) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (int y = 0; y < s->h; ++y) {
-        hash = fnv(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                   static_cast<std::size_t>(s->w) * 4, hash);
-    }
-    return hash;
-}
-
 bool inBounds(int width, int height) {
     return width > 0 && height > 0 && width <= ArtCache::maxSide && height <= ArtCache::maxSide;
 }
@@ -146,23 +137,17 @@ std::string ArtCache::path(std::uint64_t hash, int width, int height) const {
     return folder_ + name;
 }
 
-SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const {
-    if (!inBounds(width, height)) {
-        return nullptr;
-    }
-    const std::uint64_t hash = fnv(svg.data(), svg.size());
-    const std::string file = path(hash, width, height);
+int ArtCache::openEntry(const std::string& file, std::uint64_t hash, int width, int height, int& pixelsW, int& pixelsH,
+                        std::uint64_t& checksum) const {
     // Whatever is not a plain file (a pipe would block the start) is left alone.
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return nullptr;
+        return -1;
     }
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        return nullptr;
+        return -1;
     }
-    SDL_Surface* surface = nullptr;
-    bool broken = true;
     Header h{};
     // The header is checked against the name and the file's length before any pixels are
     // allocated, so a file claiming a huge picture costs nothing.
@@ -170,23 +155,113 @@ SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const
         std::memcmp(h.magic, magic, sizeof magic) == 0 && h.hash == hash && h.width == width &&
         h.height == height && roundedFrom(h.pixelsW, width) && roundedFrom(h.pixelsH, height) &&
         static_cast<std::uintmax_t>(st.st_size) == entryBytes(h.pixelsW, h.pixelsH)) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, h.pixelsW, h.pixelsH, 32, SDL_PIXELFORMAT_ARGB8888);
-        const auto row = static_cast<std::size_t>(h.pixelsW) * 4;
-        // SDL lays 32-bit rows out without padding, as the file does: one read takes them all.
-        broken = !surface || static_cast<std::size_t>(surface->pitch) != row ||
-                 !readAll(fd, surface->pixels, row * static_cast<std::size_t>(h.pixelsH));
-        broken = broken || pixelChecksum(surface) != h.checksum;
+        pixelsW = h.pixelsW;
+        pixelsH = h.pixelsH;
+        checksum = h.checksum;
+        return fd;
     }
+    ::close(fd);
+    ::unlink(file.c_str());
+    return -1;
+}
+
+SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const {
+    SDL_Surface* surface = nullptr;
+    const bool read = loadInto(svg, width, height, [&surface](int w, int h) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        return surface ? Pixels{surface->pixels, surface->pitch} : Pixels{nullptr, 0};
+    });
+    if (!read) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool ArtCache::loadInto(const std::string& svg, int width, int height, const Target& into) const {
+    if (!inBounds(width, height)) {
+        return false;
+    }
+    const std::uint64_t hash = fnv(svg.data(), svg.size());
+    const std::string file = path(hash, width, height);
+    int w = 0, h = 0;
+    std::uint64_t checksum = 0;
+    const int fd = openEntry(file, hash, width, height, w, h, checksum);
+    if (fd < 0) {
+        return false;
+    }
+    const Pixels to = into(w, h);
+    if (!to.at) {
+        ::close(fd);
+        return false;
+    }
+    const auto row = static_cast<std::size_t>(w) * 4;
+    bool broken = false;
+    std::uint64_t sum = 14695981039346656037ull;
+    if (static_cast<std::size_t>(to.pitch) == row) {
+        // Rows without padding, as the file has them: one read takes them all.
+        broken = !readAll(fd, to.at, row * static_cast<std::size_t>(h));
+        for (int y = 0; y < h && !broken; ++y) {
+            sum = fnv(static_cast<const Uint8*>(to.at) + static_cast<std::ptrdiff_t>(y) * to.pitch, row, sum);
+        }
+    } else {
+        for (int y = 0; y < h && !broken; ++y) {
+            void* at = static_cast<Uint8*>(to.at) + static_cast<std::ptrdiff_t>(y) * to.pitch;
+            broken = !readAll(fd, at, row);
+            sum = fnv(at, row, sum);
+        }
+    }
+    broken = broken || sum != checksum;
     if (!broken) {
         ::futimens(fd, nullptr); // used now: the last to be evicted
     }
     ::close(fd);
     if (broken) {
-        SDL_FreeSurface(surface);
         ::unlink(file.c_str());
-        return nullptr;
     }
-    return surface;
+    return !broken;
+}
+
+ArtCache::Colouring ArtCache::colouring(const std::string& svg, int width, int height) const {
+    Colouring found;
+    if (!inBounds(width, height)) {
+        return found;
+    }
+    const std::uint64_t hash = fnv(svg.data(), svg.size());
+    const std::string file = path(hash, width, height);
+    std::uint64_t checksum = 0;
+    const int fd = openEntry(file, hash, width, height, found.pixelsW, found.pixelsH, checksum);
+    if (fd < 0) {
+        return found;
+    }
+    const auto rowPixels = static_cast<std::size_t>(found.pixelsW);
+    const int rowsAtOnce = 32;
+    std::vector<Uint32> rows(rowPixels * rowsAtOnce);
+    std::uint64_t sum = 14695981039346656037ull;
+    bool broken = false, one = true;
+    Uint32 first = 0;
+    for (int y = 0; y < found.pixelsH && !broken; y += rowsAtOnce) {
+        const int n = std::min(rowsAtOnce, found.pixelsH - y);
+        broken = !readAll(fd, rows.data(), rowPixels * 4 * static_cast<std::size_t>(n));
+        if (y == 0) first = rows[0];
+        for (int r = 0; r < n && !broken; ++r) {
+            const Uint32* row = rows.data() + rowPixels * static_cast<std::size_t>(r);
+            sum = fnv(row, rowPixels * 4, sum);
+            one = one && std::all_of(row, row + rowPixels, [first](Uint32 p) { return p == first; });
+        }
+    }
+    broken = broken || sum != checksum;
+    if (!broken) {
+        ::futimens(fd, nullptr);
+    }
+    ::close(fd);
+    if (broken) {
+        ::unlink(file.c_str());
+        return {};
+    }
+    found.cached = true;
+    if (one) found.uniform = first;
+    return found;
 }
 
 void ArtCache::store(const std::string& svg, int width, int height, SDL_Surface* surface) const {
@@ -194,22 +269,32 @@ void ArtCache::store(const std::string& svg, int width, int height, SDL_Surface*
         entryBytes(surface->w, surface->h) > limit_) {
         return;
     }
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!rgba || SDL_LockSurface(rgba) != 0) {
-        if (rgba != surface) {
-            SDL_FreeSurface(rgba);
-        }
+    if (SDL_LockSurface(surface) != 0) {
         return;
+    }
+    // Rows of another format are converted one at a time, so no second copy of a
+    // screenful is made to write it.
+    const bool argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    std::vector<Uint32> row(argb ? 0 : static_cast<std::size_t>(surface->w));
+    const auto rowOf = [&](int y) -> const Uint8* {
+        const Uint8* from = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        if (argb) return from;
+        SDL_ConvertPixels(surface->w, 1, surface->format->format, from, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                          row.data(), surface->w * 4);
+        return reinterpret_cast<const Uint8*>(row.data());
+    };
+    const auto rowBytes = static_cast<std::size_t>(surface->w) * 4;
+    std::uint64_t checksum = 14695981039346656037ull;
+    for (int y = 0; y < surface->h; ++y) {
+        checksum = fnv(rowOf(y), rowBytes, checksum);
     }
     const Header h{{magic[0], magic[1], magic[2], magic[3], magic[4], magic[5], magic[6], magic[7]},
                    fnv(svg.data(), svg.size()),
                    width,
                    height,
-                   rgba->w,
-                   rgba->h,
-                   pixelChecksum(rgba)};
+                   surface->w,
+                   surface->h,
+                   checksum};
     // Written aside under a name of its own and renamed, so neither a run that stops
     // half-way nor another worker or run writing the same picture leaves a broken one.
     static std::atomic<unsigned> written{0};
@@ -218,14 +303,10 @@ void ArtCache::store(const std::string& svg, int width, int height, SDL_Surface*
         target + "." + std::to_string(::getpid()) + "-" + std::to_string(written++) + ".part";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && writeAll(fd, &h, sizeof h);
-    for (int y = 0; ok && y < rgba->h; ++y) {
-        ok = writeAll(fd, static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                      static_cast<std::size_t>(rgba->w) * 4);
+    for (int y = 0; ok && y < surface->h; ++y) {
+        ok = writeAll(fd, rowOf(y), rowBytes);
     }
-    SDL_UnlockSurface(rgba);
-    if (rgba != surface) {
-        SDL_FreeSurface(rgba);
-    }
+    SDL_UnlockSurface(surface);
     if (fd >= 0) {
         ok = ::close(fd) == 0 && ok;
     }

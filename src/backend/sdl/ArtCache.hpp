@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace burger {
@@ -29,8 +31,31 @@ public:
     SDL_Surface* load(const std::string& svg, int width, int height) const;
     void store(const std::string& svg, int width, int height, SDL_Surface* surface) const;
 
+    // Where a cached picture's pixels are read to once their size is known (a texture's
+    // own, so that no copy is held in between): rows `pitch` bytes apart, or null for nowhere.
+    struct Pixels {
+        void* at;
+        int pitch;
+    };
+    using Target = std::function<Pixels(int w, int h)>;
+    // Whether the cached picture was read into `into`; what it gave holds nothing of use otherwise.
+    bool loadInto(const std::string& svg, int width, int height, const Target& into) const;
+
+    // Whether the cache holds the picture, and its one colour where every pixel is the
+    // same: read a few rows at a time, so that a screenful is checked without being held.
+    struct Colouring {
+        bool cached = false;
+        int pixelsW = 0, pixelsH = 0;
+        std::optional<Uint32> uniform; // ARGB8888
+    };
+    Colouring colouring(const std::string& svg, int width, int height) const;
+
 private:
     std::string path(std::uint64_t hash, int width, int height) const;
+    // The entry's file opened with its header checked against the name and the file's
+    // length (-1 where there is none), and the size of its pixels.
+    int openEntry(const std::string& file, std::uint64_t hash, int width, int height, int& pixelsW, int& pixelsH,
+                  std::uint64_t& checksum) const;
     void trim() const;
     std::string folder_;
     std::uintmax_t limit_;

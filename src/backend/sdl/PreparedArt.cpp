@@ -49,14 +49,12 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
             }
         }
         tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache, hold] {
-            const Raster raster = heldForm(rasteriseSprite(svg, key, cache, nullptr));
             // A large one only goes to the cache, unless it is one colour: then it is a tile.
-            if (!hold && raster.surface && !raster.pixels.oneSeeThroughColour()) {
-                SDL_FreeSurface(raster.surface);
-                made->set_value(std::nullopt);
+            if (!hold) {
+                made->set_value(cacheOnlySprite(svg, key, *cache));
                 return;
             }
-            made->set_value(raster);
+            made->set_value(heldForm(rasteriseSprite(svg, key, cache, nullptr)));
         });
     }
 }

@@ -314,7 +314,47 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key, bool warped) {
         }
     }
     const std::string* svg = svgText(key.name);
-    return svg ? upload(text, key.name, rasteriseSprite(*svg, key, cache_, tasks_), warped) : nullptr;
+    if (!svg) {
+        return nullptr;
+    }
+    if (Texture* read = software_ && !warped && cache_ ? readIntoTexture(text, key, *svg) : nullptr) {
+        return read;
+    }
+    return upload(text, key.name, rasteriseSprite(*svg, key, cache_, tasks_), warped);
+}
+
+SdlRenderer::Texture* SdlRenderer::readIntoTexture(const std::string& text, const SpriteKey& key,
+                                                   const std::string& svg) {
+    // A software texture's lock is its own pixels.
+    SDL_Texture* texture = nullptr;
+    void* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    const bool read = cachedInto(svg, key, *cache_, [&](int pw, int ph) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+            return ArtCache::Pixels{nullptr, 0};
+        }
+        w = pw;
+        h = ph;
+        return ArtCache::Pixels{pixels, pitch};
+    });
+    SDL_Surface* view = read ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)
+                             : nullptr;
+    if (!view) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const PixelSurvey survey = surveyPixels(view);
+    if (survey.uniform || (survey.opaque && opaqueFormat_ != SDL_PIXELFORMAT_ARGB8888)) {
+        // A tile of its colour, or a texture in the window's format: made as from any raster.
+        Texture* made = upload(text, key.name, Raster{view, survey}, false);
+        SDL_DestroyTexture(texture);
+        return made;
+    }
+    SDL_FreeSurface(view);
+    SDL_UnlockTexture(texture);
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    return &(textures_[text] = Texture{texture, nullptr, survey, bytes, frame_});
 }
 
 void SdlRenderer::miss(const std::string& name, const std::string& why) {

@@ -93,6 +93,9 @@ private:
     // `warped`: drawn through the warp, so its pixels are kept rather than a texture.
     Texture* upload(const std::string& key, const std::string& name, const Raster& raster, bool warped);
     Texture* sprite(const SpriteKey& key, bool warped);
+    // The cached raster read straight into a texture's own pixels, in the software renderer,
+    // so that no screenful is held beside it; null where the cache does not hold it.
+    Texture* readIntoTexture(const std::string& key, const SpriteKey& sprite, const std::string& svg);
     static void release(Texture& texture);
     void drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend);
     // `size`: the picture's raster, of which `filled` columns show.

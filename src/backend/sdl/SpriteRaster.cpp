@@ -245,10 +245,87 @@ Raster readBack(const RasterPlan& plan, const ArtCache* cache) {
     return ready ? Raster{ready, surveyPixels(ready)} : Raster{};
 }
 
+// Held while rasterising a picture of a megapixel or more: one of them at a time.
+std::unique_lock<std::mutex> oneLargeAtATime(const RasterPlan& plan) {
+    static std::mutex largeOne;
+    std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
+    if (static_cast<long long>(plan.width) * plan.height >= 1'000'000) {
+        large.lock();
+    }
+    return large;
+}
+
+// A tile of `colour` (ARGB8888) for a picture of w x h pixels, or none if it is opaque.
+std::optional<Raster> seeThroughTile(std::optional<Uint32> colour, int w, int h) {
+    if (!colour || (*colour >> 24) == 0xff) {
+        return std::nullopt;
+    }
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, std::min(w, uniformTileSide), std::min(h, uniformTileSide), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (!tile) {
+        return std::nullopt;
+    }
+    SDL_FillRect(tile, nullptr, *colour);
+    return Raster{tile, surveyPixels(tile)};
+}
+
+// The one colour of all of `s`'s pixels (32 bits each), as ARGB8888.
+std::optional<Uint32> oneColour(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
+        return std::nullopt;
+    }
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    bool one = true;
+    for (int y = 0; y < s->h && one; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        one = std::all_of(row, row + s->w, [first](Uint32 p) { return p == first; });
+    }
+    SDL_UnlockSurface(s);
+    if (!one) {
+        return std::nullopt;
+    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(first, s->format, &r, &g, &b, &a);
+    return (Uint32{a} << 24) | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
+}
+
 } // namespace
 
 Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache) {
     return cache ? readBack(planFor(svg, key), cache) : Raster{};
+}
+
+bool cachedInto(const std::string& svg, const SpriteKey& key, const ArtCache& cache, const ArtCache::Target& into) {
+    const RasterPlan plan = planFor(svg, key);
+    return cache.loadInto(plan.cached, plan.cachedWidth, plan.cachedHeight, into);
+}
+
+std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache) {
+    const RasterPlan plan = planFor(svg, key);
+    if (const ArtCache::Colouring looks = cache.colouring(plan.cached, plan.cachedWidth, plan.cachedHeight);
+        looks.cached) {
+        return seeThroughTile(looks.uniform, looks.pixelsW, looks.pixelsH);
+    }
+    if (key.under) {
+        // Laid over the clear first, as only a drawn background is.
+        const Raster raster = rasteriseSprite(svg, key, &cache, nullptr);
+        if (!raster.surface) return std::nullopt;
+        std::optional<Raster> tile = seeThroughTile(raster.pixels.uniform, raster.surface->w, raster.surface->h);
+        SDL_FreeSurface(raster.surface);
+        return tile;
+    }
+    const std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
+    SDL_Surface* surface = rasteriseSvg(plan.narrowed ? *plan.narrowed : svg, plan.width, plan.height);
+    if (surface && plan.cutLater) {
+        surface = cut(surface, key.part);
+    }
+    if (!surface) {
+        return std::nullopt;
+    }
+    cache.store(plan.cached, plan.cachedWidth, plan.cachedHeight, surface);
+    std::optional<Raster> tile = seeThroughTile(oneColour(surface), surface->w, surface->h);
+    SDL_FreeSurface(surface);
+    return tile;
 }
 
 Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
@@ -256,11 +333,7 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
     if (const Raster ready = readBack(plan, cache); ready.surface) {
         return ready;
     }
-    static std::mutex largeOne;
-    std::unique_lock<std::mutex> large(largeOne, std::defer_lock);
-    if (static_cast<long long>(plan.width) * plan.height >= 1'000'000) {
-        large.lock();
-    }
+    const std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
     SDL_Surface* surface = rasteriseSvg(plan.narrowed ? *plan.narrowed : svg, plan.width, plan.height);
     if (surface && plan.cutLater) {
         surface = cut(surface, key.part);

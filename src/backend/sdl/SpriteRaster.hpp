@@ -1,17 +1,18 @@
 #pragma once
 
+#include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/PixelSurvey.hpp"
 #include "platform/ParticleSystem.hpp"
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
 namespace burger {
 
-class ArtCache;
 class TaskRunner;
 
 // Which raster of a picture a draw needs: the whole picture's size on screen, and the
@@ -62,5 +63,15 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
 // The raster rasteriseSprite would read back from `cache`, or a null surface where the
 // cache has none (it then rasterises nothing).
 Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
+
+// Reads `key`'s raster back from `cache` straight into the pixels `into` gives for its
+// size, or returns false where the cache does not hold it.
+bool cachedInto(const std::string& svg, const SpriteKey& key, const ArtCache& cache, const ArtCache::Target& into);
+
+// For art that is only written to the cache unless it is one see-through colour: makes
+// sure the cache holds `key`'s raster, without reading it back whole or converting a copy
+// of what the rasteriser gives. Its tile (see heldForm) where it is one see-through colour,
+// else none; none too where it cannot be drawn, which its draw reports.
+std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& key, const ArtCache& cache);
 
 } // namespace burger
