@@ -19,10 +19,8 @@ void playbotton::describe(ClassBuilder<playbotton>& c) {
 void playbotton::create() { device().setResolution(960, 640, true); }
 
 void playbotton::start() {
-    // The cross-promotion screen is two taps away and the loading screen one more (it may
-    // be skipped at once): both are made ready from here, the loading screen's art kept
-    // while the cross-promotion screen shows.
-    prepareScene("more game scene");
+    // The loading screen is two taps away (the cross-promotion screen may be skipped at
+    // once): its art is made ready from here, and kept while that screen shows.
     prepareScene("loadingscene");
 }
 

@@ -5,8 +5,6 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 
-#include <algorithm>
-
 namespace burger {
 
 void Controller::bind(SceneObject& object, Scene& scene, const ClassInfo& info, GameServices& services) {
@@ -43,11 +41,7 @@ void Controller::scheduleRepeating(std::string_view operation, double delay, dou
 
 void Controller::loadScene(std::string_view name) { services_->requestedScene = std::string(name); }
 
-void Controller::prepareScene(std::string_view name) {
-    if (std::find(services_->scenesAhead.begin(), services_->scenesAhead.end(), name) == services_->scenesAhead.end()) {
-        services_->scenesAhead.emplace_back(name);
-    }
-}
+void Controller::prepareScene(std::string_view name) { services_->sceneAhead = std::string(name); }
 
 void Controller::require(const SceneObject* object, FieldKind kind, const char* field) const {
     if (!object || !objectHas(*object, kind)) {

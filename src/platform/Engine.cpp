@@ -122,17 +122,19 @@ void Engine::animate(Scene& scene, double dt) {
 }
 
 void Engine::lookAhead() {
-    const std::vector<std::string> names = std::move(services_.scenesAhead);
-    services_.scenesAhead.clear();
-    for (const std::string& name : names) {
-        if (!onSceneAhead || refused_.contains(name) || !ahead_.insert(name).second) {
-            continue;
-        }
-        try {
-            onSceneAhead(loader_.definition(name));
-        } catch (const GameError&) {
-            // Its load reports it, and refuses it, as it would have without the look ahead.
-        }
+    if (!services_.sceneAhead) {
+        return;
+    }
+    const std::string name = *services_.sceneAhead;
+    services_.sceneAhead.reset();
+    if (ahead_ == name || !onSceneAhead || refused_.contains(name)) {
+        return;
+    }
+    ahead_ = name;
+    try {
+        onSceneAhead(loader_.definition(name));
+    } catch (const GameError&) {
+        // Its load reports it, and refuses it, as it would have without the look ahead.
     }
 }
 
@@ -166,8 +168,8 @@ void Engine::applySceneChange() {
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
     sceneDef_ = def;
-    ahead_.clear();
-    services_.scenesAhead.clear();
+    ahead_.reset();
+    services_.sceneAhead.reset();
     services_.audio.playMusic(def->music);
     if (onSceneLoaded) {
         onSceneLoaded(name);

@@ -97,7 +97,7 @@ private:
     const SceneDef* sceneDef_ = nullptr; // kept by the loader
     std::vector<Collider*> colliders_;
     std::set<std::string> refused_;
-    std::set<std::string> ahead_; // the scenes already looked ahead to from this one
+    std::optional<std::string> ahead_; // the scene already looked ahead to from this one
 };
 
 } // namespace burger

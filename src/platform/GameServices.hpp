@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace burger {
 
@@ -33,8 +32,8 @@ public:
     long long frame = 0; // frames run since the game began
     // The scene to load at the end of this frame; the last request wins.
     std::optional<std::string> requestedScene;
-    // The scenes likely to come next, nearest first, so that they can be made ready meanwhile.
-    std::vector<std::string> scenesAhead;
+    // The scene that is likely to come next, so that it can be made ready meanwhile.
+    std::optional<std::string> sceneAhead;
 };
 
 } // namespace burger

@@ -11,18 +11,20 @@ namespace {
 
 struct LookAheadCase {
     const char* scene;
-    std::vector<std::string> ahead; // nearest first
+    std::vector<std::string> ahead;
 };
 
-// So that a window makes the scenes a child taps into ready while this one shows.
+// So that a window makes the scene a child taps into ready while this one shows. The menu
+// names only the loading screen: the cross-promotion screen's art too would hold a third
+// screenful at the menu.
 const LookAheadCase lookAheadCases[] = {
-    {"scene 1", {"more game scene", "loadingscene"}},
+    {"scene 1", {"loadingscene"}},
     {"more game scene", {"loadingscene"}},
 };
 
 } // namespace
 
-TEST(LookAhead, EachScreenNamesTheScenesItLeadsToNearestFirstOnce) {
+TEST(LookAhead, EachScreenNamesTheSceneItLeadsToOnce) {
     for (const LookAheadCase& c : lookAheadCases) {
         SCOPED_TRACE(c.scene);
         TestWorld w;
@@ -35,25 +37,6 @@ TEST(LookAhead, EachScreenNamesTheScenesItLeadsToNearestFirstOnce) {
         w.frames(30);
         EXPECT_EQ(ahead, c.ahead) << "named once, not every frame";
     }
-}
-
-TEST(LookAhead, SeveralScenesNamedInOneFrameAreEachOfferedOnceInOrder) {
-    TestWorld w;
-    w.scene("s", R"({"objects": [{"name": "a", "controllers": [{"class": "probe"}]}]})");
-    w.scene("t", R"({"objects": []})");
-    w.scene("u", R"({"objects": []})");
-    w.start("s");
-    std::vector<std::string> ahead;
-    w.engine->onSceneAhead = [&ahead](const SceneDef& def) { ahead.push_back(def.name); };
-    w.frames(1);
-    probe& a = w.controllerOf<probe>("a");
-    a.nameAhead("u");
-    a.nameAhead("t");
-    a.nameAhead("u");
-    w.frames(1);
-    a.nameAhead("t");
-    w.frames(1);
-    EXPECT_EQ(ahead, (std::vector<std::string>{"u", "t"}));
 }
 
 } // namespace burger::test

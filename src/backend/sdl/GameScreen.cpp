@@ -25,11 +25,11 @@ void GameScreen::show(const Engine& engine) {
     SDL_RenderPresent(sdl_);
     // From the second frame on: a game that quits after its first does not wait for it.
     if (++shownOfScene_ == 2) {
-        // The next scenes' first frames first, nearest first: what a scene change waits for.
-        for (const SceneDef* def : ahead_) {
-            prepare(*def, firstFrameSprites(*def, engine.camera()), def->background, engine.camera(), true);
+        // The next scene's first frame first: it is what a scene change waits for.
+        if (ahead_) {
+            prepare(*ahead_, firstFrameSprites(*ahead_, engine.camera()), ahead_->background, engine.camera(), true);
+            ahead_ = nullptr;
         }
-        ahead_.clear();
         prepare(engine.sceneDefinition(), hiddenSprites(engine.sceneDefinition(), engine.camera()), std::nullopt,
                 engine.camera(), false);
     }
@@ -38,7 +38,7 @@ void GameScreen::show(const Engine& engine) {
 void GameScreen::sceneLoaded(const std::string& scene) {
     renderer_.sceneChanged(scene);
     shownOfScene_ = 0;
-    ahead_.clear();
+    ahead_ = nullptr;
 }
 
 void GameScreen::prepare(const SceneDef& def, const Camera& camera) {
@@ -46,7 +46,7 @@ void GameScreen::prepare(const SceneDef& def, const Camera& camera) {
         return;
     }
     if (shownOfScene_ < 2) {
-        ahead_.push_back(&def);
+        ahead_ = &def;
         return;
     }
     prepare(def, firstFrameSprites(def, camera), def.background, camera, true);

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <string>
-#include <vector>
 
 namespace burger {
 
@@ -46,7 +45,7 @@ private:
     TaskRunner& tasks_;
     SdlRenderer renderer_;
     int shownOfScene_ = 0; // frames shown since the scene was loaded
-    std::vector<const SceneDef*> ahead_; // named ahead before the scene's second frame (the loader keeps them)
+    const SceneDef* ahead_ = nullptr; // named ahead before the scene's second frame (the loader keeps it)
 };
 
 } // namespace burger
