@@ -180,9 +180,8 @@ bool SoftwareWarp::scratchFor(SDL_Point size) {
     return true;
 }
 
-void SoftwareWarp::draw(const SDL_Surface& picture, int filled, const SDL_FRect& whole, float degrees, Uint8 alpha,
-                        SDL_Point screen) {
-    const SDL_Rect area = reach(filled, picture.w, whole, degrees, screen);
+template <class Write>
+void SoftwareWarp::throughScratch(const SDL_Rect& area, Uint8 alpha, Write write) {
     if (area.w <= 0 || area.h <= 0 || !scratchFor({area.w, area.h})) {
         return;
     }
@@ -192,33 +191,34 @@ void SoftwareWarp::draw(const SDL_Surface& picture, int filled, const SDL_FRect&
     if (SDL_LockTexture(scratch_, &used, &pixels, &pitch) != 0) {
         return;
     }
-    resample(picture, filled, whole, degrees, area, static_cast<Uint32*>(pixels), pitch);
+    write(static_cast<Uint8*>(pixels), pitch);
     SDL_UnlockTexture(scratch_);
     SDL_SetTextureAlphaMod(scratch_, alpha);
     SDL_RenderCopy(renderer_, scratch_, &used, &area);
+}
+
+void SoftwareWarp::draw(const SDL_Surface& picture, int filled, const SDL_FRect& whole, float degrees, Uint8 alpha,
+                        SDL_Point screen) {
+    const SDL_Rect area = reach(filled, picture.w, whole, degrees, screen);
+    throughScratch(area, alpha, [&](Uint8* pixels, int pitch) {
+        resample(picture, filled, whole, degrees, area, reinterpret_cast<Uint32*>(pixels), pitch);
+    });
 }
 
 void SoftwareWarp::copy(const SDL_Surface& picture, const SDL_Rect& src, SDL_Point at, Uint8 alpha, SDL_Point screen) {
     const SDL_Rect wanted{at.x, at.y, src.w, src.h};
     const SDL_Rect onScreen{0, 0, screen.x, screen.y};
     SDL_Rect area;
-    if (!SDL_IntersectRect(&wanted, &onScreen, &area) || !scratchFor({area.w, area.h})) {
+    if (!SDL_IntersectRect(&wanted, &onScreen, &area)) {
         return;
     }
-    const SDL_Rect used{0, 0, area.w, area.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(scratch_, &used, &pixels, &pitch) != 0) {
-        return;
-    }
-    for (int row = 0; row < area.h; ++row) {
-        const auto* from = static_cast<const Uint8*>(picture.pixels) + (src.y + area.y - at.y + row) * picture.pitch +
-                           (src.x + area.x - at.x) * 4;
-        std::memcpy(static_cast<Uint8*>(pixels) + row * pitch, from, static_cast<std::size_t>(area.w) * 4);
-    }
-    SDL_UnlockTexture(scratch_);
-    SDL_SetTextureAlphaMod(scratch_, alpha);
-    SDL_RenderCopy(renderer_, scratch_, &used, &area);
+    throughScratch(area, alpha, [&](Uint8* pixels, int pitch) {
+        for (int row = 0; row < area.h; ++row) {
+            const auto* from = static_cast<const Uint8*>(picture.pixels) +
+                               (src.y + area.y - at.y + row) * picture.pitch + (src.x + area.x - at.x) * 4;
+            std::memcpy(pixels + row * pitch, from, static_cast<std::size_t>(area.w) * 4);
+        }
+    });
 }
 
 } // namespace burger

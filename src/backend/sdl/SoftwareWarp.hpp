@@ -37,6 +37,10 @@ private:
                              Uint32* out, int pitch);
     // Whether the streaming texture is there, at least this large.
     bool scratchFor(SDL_Point size);
+    // Lets `write(pixels, pitch)` fill the streaming texture's top-left `area` size, then
+    // blends that onto `area` of the screen at `alpha`.
+    template <class Write>
+    void throughScratch(const SDL_Rect& area, Uint8 alpha, Write write);
 
     SDL_Renderer* renderer_;
     SDL_Texture* scratch_ = nullptr;
