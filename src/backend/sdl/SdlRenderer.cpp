@@ -472,8 +472,7 @@ void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const
     if (shown == 0) {
         return;
     }
-    flushFill({0, 0, 0, 0});
-    flushClear();
+    flush();
     SDL_SetTextureAlphaMod(texture.texture, shown);
     // Only where the colour is: the rest of the picture is clear.
     const SDL_Rect& area = texture.survey.uniformArea;
@@ -525,8 +524,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         return;
     }
     if (texture->pixels) {
-        flushFill({0, 0, 0, 0});
-        flushClear();
+        flush();
         if (rest) {
             warp_.copy(*texture->pixels, src, {dst.x, dst.y}, alpha, output_);
             return;
@@ -556,8 +554,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         drawAtRest(*texture, src, {dst.x, dst.y}, blend && alpha == 255);
         return;
     }
-    flushFill({0, 0, 0, 0});
-    flushClear();
+    flush();
     // It still turns about the whole picture's centre.
     src = {0, 0, filled, key.height};
     const SDL_FRect scaled{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
@@ -573,8 +570,7 @@ void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size
     if (!texture) {
         return;
     }
-    flushFill({0, 0, 0, 0});
-    flushClear();
+    flush();
     SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture->texture, c.a);
