@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ Surface painted(int w, int h, const std::function<Uint32(int x, int y)>& paint) 
 
 constexpr Uint32 solid = 0xff336699u;
 constexpr Uint32 dim = 0x731a1030u;
+
+// A rectangle as its four numbers, so that one comparison shows all of them.
+std::array<int, 4> sides(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 } // namespace
 
@@ -61,10 +65,7 @@ TEST(PixelSurvey, TellsOpaqueOneColouredAndCoredPictures) {
         const PixelSurvey survey = surveyPixels(s.get());
         EXPECT_EQ(survey.opaque, c.opaque) << c.what;
         EXPECT_EQ(survey.uniform, c.uniform) << c.what;
-        EXPECT_EQ(survey.opaqueCore.x, c.core.x) << c.what;
-        EXPECT_EQ(survey.opaqueCore.y, c.core.y) << c.what;
-        EXPECT_EQ(survey.opaqueCore.w, c.core.w) << c.what;
-        EXPECT_EQ(survey.opaqueCore.h, c.core.h) << c.what;
+        EXPECT_EQ(sides(survey.opaqueCore), sides(c.core)) << c.what;
     }
 }
 
@@ -94,10 +95,7 @@ TEST(PixelSurvey, FindsTheRectangleOneSeeThroughColourFills) {
         const Surface s = painted(300, 200, c.paint);
         const PixelSurvey survey = surveyPixels(s.get());
         EXPECT_EQ(survey.uniform, c.uniform) << c.what;
-        EXPECT_EQ(survey.uniformArea.x, c.area.x) << c.what;
-        EXPECT_EQ(survey.uniformArea.y, c.area.y) << c.what;
-        EXPECT_EQ(survey.uniformArea.w, c.area.w) << c.what;
-        EXPECT_EQ(survey.uniformArea.h, c.area.h) << c.what;
+        EXPECT_EQ(sides(survey.uniformArea), sides(c.area)) << c.what;
     }
 }
 
@@ -111,10 +109,7 @@ TEST(PixelSurvey, TheCoreIsAllOpaqueAndTheLargest) {
     };
     const Surface s = painted(300, 200, cross);
     const SDL_Rect core = surveyPixels(s.get()).opaqueCore;
-    EXPECT_EQ(core.x, 10);
-    EXPECT_EQ(core.y, 40);
-    EXPECT_EQ(core.w, 280);
-    EXPECT_EQ(core.h, 120);
+    EXPECT_EQ(sides(core), (std::array<int, 4>{10, 40, 280, 120}));
 }
 
 } // namespace burger::test
