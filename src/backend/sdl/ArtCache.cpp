@@ -35,7 +35,9 @@ struct Header {
     std::uint64_t checksum; // of the pixels
 };
 
-std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t hash = 14695981039346656037ull) {
+constexpr std::uint64_t fnvStart = 14695981039346656037ull;
+
+std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t hash = fnvStart) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     // Eight bytes a step: a full screen's art is checked on every start.
     std::size_t i = 0;
@@ -197,7 +199,7 @@ bool ArtCache::loadInto(const std::string& svg, int width, int height, const Tar
     }
     const auto row = static_cast<std::size_t>(w) * 4;
     bool broken = false;
-    std::uint64_t sum = 14695981039346656037ull;
+    std::uint64_t sum = fnvStart;
     if (static_cast<std::size_t>(to.pitch) == row) {
         // Rows without padding, as the file has them: one read takes them all.
         broken = !readAll(fd, to.at, row * static_cast<std::size_t>(h));
@@ -237,7 +239,7 @@ ArtCache::Colouring ArtCache::colouring(const std::string& svg, int width, int h
     const auto rowPixels = static_cast<std::size_t>(found.pixelsW);
     const int rowsAtOnce = 32;
     std::vector<Uint32> rows(rowPixels * rowsAtOnce);
-    std::uint64_t sum = 14695981039346656037ull;
+    std::uint64_t sum = fnvStart;
     bool broken = false, one = true;
     Uint32 first = 0;
     for (int y = 0; y < found.pixelsH && !broken; y += rowsAtOnce) {
@@ -284,17 +286,14 @@ void ArtCache::store(const std::string& svg, int width, int height, SDL_Surface*
         return reinterpret_cast<const Uint8*>(row.data());
     };
     const auto rowBytes = static_cast<std::size_t>(surface->w) * 4;
-    std::uint64_t checksum = 14695981039346656037ull;
-    for (int y = 0; y < surface->h; ++y) {
-        checksum = fnv(rowOf(y), rowBytes, checksum);
-    }
-    const Header h{{magic[0], magic[1], magic[2], magic[3], magic[4], magic[5], magic[6], magic[7]},
-                   fnv(svg.data(), svg.size()),
-                   width,
-                   height,
-                   surface->w,
-                   surface->h,
-                   checksum};
+    // The checksum is summed as the rows are written and put in the header after them.
+    Header h{{magic[0], magic[1], magic[2], magic[3], magic[4], magic[5], magic[6], magic[7]},
+             fnv(svg.data(), svg.size()),
+             width,
+             height,
+             surface->w,
+             surface->h,
+             0};
     // Written aside under a name of its own and renamed, so neither a run that stops
     // half-way nor another worker or run writing the same picture leaves a broken one.
     static std::atomic<unsigned> written{0};
@@ -303,10 +302,15 @@ void ArtCache::store(const std::string& svg, int width, int height, SDL_Surface*
         target + "." + std::to_string(::getpid()) + "-" + std::to_string(written++) + ".part";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && writeAll(fd, &h, sizeof h);
+    std::uint64_t checksum = fnvStart;
     for (int y = 0; ok && y < surface->h; ++y) {
-        ok = writeAll(fd, rowOf(y), rowBytes);
+        const Uint8* pixels = rowOf(y);
+        checksum = fnv(pixels, rowBytes, checksum);
+        ok = writeAll(fd, pixels, rowBytes);
     }
     SDL_UnlockSurface(surface);
+    h.checksum = checksum;
+    ok = ok && ::pwrite(fd, &h, sizeof h, 0) == static_cast<ssize_t>(sizeof h);
     if (fd >= 0) {
         ok = ::close(fd) == 0 && ok;
     }
