@@ -143,6 +143,17 @@ std::optional<std::string> stretchedSvg(const std::string& svg, int width, int h
     return stretched;
 }
 
+// A tile of one colour (ARGB8888) standing for a picture of w x h pixels: laid side by
+// side, it fills the picture.
+SDL_Surface* colourTile(Uint32 colour, int w, int h) {
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, std::min(w, uniformTileSide), std::min(h, uniformTileSide), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (tile) {
+        SDL_FillRect(tile, nullptr, colour);
+    }
+    return tile;
+}
+
 } // namespace
 
 Raster heldForm(Raster raster) {
@@ -150,12 +161,10 @@ Raster heldForm(Raster raster) {
     if (!s || !raster.pixels.oneSeeThroughColour() || (s->w <= uniformTileSide && s->h <= uniformTileSide)) {
         return raster;
     }
-    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, std::min(s->w, uniformTileSide),
-                                                       std::min(s->h, uniformTileSide), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* tile = colourTile(*raster.pixels.uniform, s->w, s->h);
     if (!tile) {
         return raster;
     }
-    SDL_FillRect(tile, nullptr, *raster.pixels.uniform);
     SDL_FreeSurface(s);
     raster.surface = tile;
     return raster;
@@ -260,12 +269,10 @@ std::optional<Raster> seeThroughTile(std::optional<Uint32> colour, int w, int h)
     if (!colour || (*colour >> 24) == 0xff) {
         return std::nullopt;
     }
-    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, std::min(w, uniformTileSide), std::min(h, uniformTileSide), 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* tile = colourTile(*colour, w, h);
     if (!tile) {
         return std::nullopt;
     }
-    SDL_FillRect(tile, nullptr, *colour);
     return Raster{tile, surveyPixels(tile)};
 }
 
