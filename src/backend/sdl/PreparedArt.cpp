@@ -88,8 +88,7 @@ std::optional<Raster> PreparedArt::take(const std::string& key) {
     for (const auto& item : items_) {
         if (!item->taken && item->key == key) {
             item->taken = true;
-            if (std::optional<Raster> made = item->raster.get()) return made;
-            return std::nullopt; // only written to the cache
+            return item->raster.get(); // none where it was only written to the cache
         }
     }
     return std::nullopt;
