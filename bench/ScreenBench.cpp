@@ -14,6 +14,8 @@
 
 #include <chrono>
 
+#include <sys/resource.h>
+
 namespace burger::bench {
 
 ScreenBench::ScreenBench(int width, int height) : width_(width), height_(height) {
@@ -71,7 +73,10 @@ std::vector<ScreenBench::Frame> ScreenBench::play(const std::string& scene, cons
     const auto show = [&] {
         screen.show(engine);
         const auto end = Clock::now();
-        frames.push_back({std::chrono::duration<double, std::milli>(end - begin).count(), loaded, engine.scene().name()});
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        frames.push_back({std::chrono::duration<double, std::milli>(end - begin).count(), loaded, engine.scene().name(),
+                          usage.ru_maxrss});
         loaded = false;
         begin = end;
     };

@@ -28,6 +28,7 @@ public:
         double ms;          // the whole frame: the game's step, drawing and presenting
         bool loaded;        // a scene was loaded in this frame's step: it shows that scene first
         std::string scene;  // the scene shown
+        long peakKilobytes; // the process's resident peak so far
     };
 
     // Every frame of a play script, from the first scene's first frame on.

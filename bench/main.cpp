@@ -189,7 +189,7 @@ int playWholeGame() {
         text << in.rdbuf();
         bench::ScreenBench screen(wholeGameWidth, wholeGameHeight);
         for (const auto& f : screen.play("scene 1", wholeGameScript, text.str())) {
-            std::printf("F %.4f %d %s\n", f.ms, f.loaded ? 1 : 0, f.scene.c_str());
+            std::printf("F %.4f %d %ld %s\n", f.ms, f.loaded ? 1 : 0, f.peakKilobytes, f.scene.c_str());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "burger_bench --whole-game: %s\n", e.what());
@@ -206,11 +206,28 @@ GameRun wholeGame() {
     for (std::string line; std::getline(lines, line);) {
         double ms = 0;
         int loaded = 0, used = 0;
-        if (std::sscanf(line.c_str(), "F %lf %d %n", &ms, &loaded, &used) == 2) {
-            game.frames.push_back({ms, loaded != 0, line.substr(static_cast<std::size_t>(used))});
+        long peak = 0;
+        if (std::sscanf(line.c_str(), "F %lf %d %ld %n", &ms, &loaded, &peak, &used) == 3) {
+            game.frames.push_back({ms, loaded != 0, line.substr(static_cast<std::size_t>(used)), peak});
         }
     }
     return game;
+}
+
+// Where a run's resident peak was reached, as "frame K (<scene>, its frame N)": the first
+// frame whose peak so far is the run's, in the run and in that visit of its scene.
+std::string peakReached(const std::vector<bench::ScreenBench::Frame>& frames) {
+    long peak = 0;
+    for (const auto& f : frames) peak = std::max(peak, f.peakKilobytes);
+    std::size_t sceneStart = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].loaded) sceneStart = i;
+        if (frames[i].peakKilobytes == peak) {
+            return "frame " + std::to_string(i + 1) + " (" + frames[i].scene + ", its frame " +
+                   std::to_string(i - sceneStart + 1) + ")";
+        }
+    }
+    return "after the last frame";
 }
 
 bool isStep(const std::string& scene) {
@@ -304,11 +321,11 @@ void stepChangesAndMemory() {
     }
     const double gameMb = static_cast<double>(std::max(first.peakKilobytes, warm.peakKilobytes)) * 1024 / megabyte;
     const double bareMb = static_cast<double>(bare.peakKilobytes) * 1024 / megabyte;
-    std::printf("peak memory over a whole game, 1920 x 1080, offscreen: %.1f MB (first start %.1f, warm %.1f), bare SDL "
-                "%.1f MB = bare + %.1f MB (goal <= bare + 40 MB: %s)\n",
-                gameMb, static_cast<double>(first.peakKilobytes) * 1024 / megabyte,
-                static_cast<double>(warm.peakKilobytes) * 1024 / megabyte, bareMb, gameMb - bareMb,
-                verdict(gameMb - bareMb <= 40));
+    std::printf("peak memory over a whole game, 1920 x 1080, offscreen: %.1f MB (first start %.1f at %s; warm %.1f at "
+                "%s), bare SDL %.1f MB = bare + %.1f MB (goal <= bare + 40 MB: %s)\n",
+                gameMb, static_cast<double>(first.peakKilobytes) * 1024 / megabyte, peakReached(first.frames).c_str(),
+                static_cast<double>(warm.peakKilobytes) * 1024 / megabyte, peakReached(warm.frames).c_str(), bareMb,
+                gameMb - bareMb, verdict(gameMb - bareMb <= 40));
 }
 
 // 4. Steady frames: each screen as it stands after its first second, drawn over and over.

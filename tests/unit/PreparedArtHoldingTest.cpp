@@ -91,24 +91,41 @@ TEST_F(Prepared, EveryPictureNotDrawnYetIsMadeOnceAndTakenOnce) {
     EXPECT_FALSE(art.take(key(unfilled)));
 }
 
-// Unless held, what covers more than half the screen is only written to the art cache for
-// its draw to read back; smaller pictures are held either way.
+// With a cache, what covers more than an eighth of the screen is only written to it, for
+// its upload to read back, but at start-up (read on the spot, drawn at once); without one,
+// what covers more than half is held only when asked. Smaller pictures are held always.
 TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
+    struct Case {
+        bool cache;
+        bool holdLarge;
+        PreparedArt::Cached cached;
+        bool largeHeld;
+    };
+    const Case cases[] = {
+        {true, true, PreparedArt::Cached::OnTasks, false},
+        {true, false, PreparedArt::Cached::OnTasks, false},
+        {true, false, PreparedArt::Cached::Now, true},
+        {false, true, PreparedArt::Cached::OnTasks, true},
+        {false, false, PreparedArt::Cached::OnTasks, false},
+    };
     InlineTasks tasks;
-    const SpriteDraw small = draw("small", 50, 50), large = draw("large", 80, 70);
-    for (const bool hold : {false, true}) {
-        const fs::path folder = root / ("cache-" + std::to_string(hold));
+    const SpriteDraw small = draw("small", 30, 30), large = draw("large", 80, 70);
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string which = "case " + std::to_string(n);
+        const fs::path folder = root / ("cache-" + std::to_string(n++));
         fs::create_directories(folder);
         ArtCache cache(folder.string());
-        PreparedArt art({small, large}, std::nullopt, screen, *assets, &cache, tasks, nothingDrawn(), hold);
+        PreparedArt art({small, large}, std::nullopt, screen, *assets, c.cache ? &cache : nullptr, tasks, nothingDrawn(),
+                        c.holdLarge, c.cached);
         std::optional<Raster> s = art.take(key(small));
-        ASSERT_TRUE(s && s->surface) << hold;
+        ASSERT_TRUE(s && s->surface) << which;
         SDL_FreeSurface(s->surface);
         std::optional<Raster> l = art.take(key(large));
-        EXPECT_EQ(l.has_value(), hold);
+        EXPECT_EQ(l.has_value(), c.largeHeld) << which;
         if (l) SDL_FreeSurface(l->surface);
-        const auto entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
-        EXPECT_EQ(entries, 2) << hold;
+        if (!c.cache) continue;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << which;
         // The large one's entry ends in its pixels as drawn (ARGB): a row of red, then of blue.
         for (const auto& entry : fs::directory_iterator(folder)) {
             const auto bytes = static_cast<std::streamoff>(entry.file_size());
@@ -117,8 +134,8 @@ TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
             in.seekg(bytes - 80 * 70 * 4);
             Uint32 row[80];
             in.read(reinterpret_cast<char*>(row), sizeof row);
-            EXPECT_EQ(row[0], 0xffff0000u) << hold;
-            EXPECT_EQ(row[79], 0xff0000ffu) << hold;
+            EXPECT_EQ(row[0], 0xffff0000u) << which;
+            EXPECT_EQ(row[79], 0xff0000ffu) << which;
         }
     }
 }
@@ -223,6 +240,56 @@ TEST_F(Prepared, ACachedPictureDrawsAsItDidWhenRasterised) {
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << name;
         EXPECT_EQ(shown[0], shown[1]) << name;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+// A large picture made ready for the next scene only in the cache is read from there into
+// its texture while the current scene shows, a background laid over the clear as well as
+// see-through art, and the next scene's first frame draws it as rasterised.
+TEST_F(Prepared, ALargePictureOnlyCachedIsUploadedAheadFromTheCache) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    InlineTasks tasks;
+    write("backdrop", twoColours("#f008"));
+    const std::optional<Colour> clear = Colour{0, 255, 0, 255};
+    for (const SpriteDraw& pic : {draw("backdrop", 100, 100), draw("large", 80, 70)}) {
+        const std::string which = *pic.sprite;
+        const fs::path folder = root / ("cache-" + which);
+        fs::create_directories(folder);
+        const ArtCache cache(folder.string());
+        const std::string k = SdlRenderer::keyFor(pic, screen, clear).text();
+        std::vector<Uint32> shown[2];
+        for (const bool ahead : {true, false}) {
+            SdlRenderer renderer(sdl, *assets);
+            renderer.useTasks(tasks);
+            if (ahead) {
+                renderer.useCache(&cache); // else rasterised afresh, to compare with
+                auto art = std::make_unique<PreparedArt>(std::vector<SpriteDraw>{pic}, clear, screen, *assets, &cache, tasks,
+                                                         nothingDrawn());
+                EXPECT_FALSE(art->take(k)) << which << ": only in the cache";
+                art = std::make_unique<PreparedArt>(std::vector<SpriteDraw>{pic}, clear, screen, *assets, &cache, tasks,
+                                                    nothingDrawn());
+                renderer.sceneChanged("scene 2");
+                renderer.usePrepared("scene 3", std::move(art), true);
+                for (int frame = 0; frame < 3; ++frame) {
+                    renderer.clear({0, 0, 0, 255});
+                    renderer.endFrame();
+                }
+                EXPECT_TRUE(renderer.hasTexture(k)) << which;
+                renderer.sceneChanged("scene 3");
+            }
+            renderer.clear(*clear);
+            renderer.drawSprite(pic);
+            renderer.endFrame();
+            const auto* at = static_cast<const Uint32*>(target->pixels);
+            shown[ahead ? 0 : 1].assign(at, at + screen.x * screen.y);
+        }
+        EXPECT_EQ(shown[0], shown[1]) << which;
+        EXPECT_NE(shown[0][0] & 0xffffffu, 0u) << which << ": drawn";
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);

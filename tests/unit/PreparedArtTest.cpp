@@ -32,7 +32,7 @@ public:
     int posted = 0;
 };
 
-// Two pictures on a 200 x 100 screen, an art folder and an empty art cache of their own.
+// Two pictures on a 400 x 200 screen, an art folder and an empty art cache of their own.
 class PreparedArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,7 +69,7 @@ protected:
 
     const std::string red = "red";
     const std::string blue = "blue";
-    const SDL_Point screen{200, 100};
+    const SDL_Point screen{400, 200}; // both small on it: held, not only cached
     fs::path root;
     std::unique_ptr<Assets> assets;
     std::unique_ptr<ArtCache> cache;

@@ -24,8 +24,8 @@ Uint32 pixel(const SDL_Surface* s, int x, int y) {
 
 // The raster of a part is the whole raster's pixels there: its right half is all blue.
 TEST(SpriteRaster, APartIsTheWholeRastersPixelsThere) {
-    const Raster whole = rasteriseSprite(square, SpriteKey::of("pic", 200, 100), nullptr, nullptr);
-    const Raster right = rasteriseSprite(square, part(200, 100, {100, 0, 100, 100}), nullptr, nullptr);
+    const Raster whole = rasteriseSprite(square, SpriteKey::of("pic", 200, 100), nullptr);
+    const Raster right = rasteriseSprite(square, part(200, 100, {100, 0, 100, 100}), nullptr);
     ASSERT_NE(whole.surface, nullptr);
     ASSERT_NE(right.surface, nullptr);
     EXPECT_GE(right.surface->w, 100);
@@ -55,7 +55,7 @@ TEST(SpriteRaster, OnlyPlainlySizedPicturesAreNarrowed) {
     }
     const Raster cut = rasteriseSprite(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 100 50">)"
                                        R"(<rect width="100" height="50" fill="#0f0"/></svg>)",
-                                       key, nullptr, nullptr);
+                                       key, nullptr);
     ASSERT_NE(cut.surface, nullptr);
     EXPECT_EQ(cut.surface->w, 100);
     EXPECT_EQ(pixel(cut.surface, 50, 50), 0xff00ff00u);
@@ -64,7 +64,7 @@ TEST(SpriteRaster, OnlyPlainlySizedPicturesAreNarrowed) {
 
 // A picture drawn at another shape than its own is rasterised at that shape, whole.
 TEST(SpriteRaster, AnotherShapeIsRasterisedAtThatShape) {
-    const Raster wide = rasteriseSprite(square, SpriteKey::of("pic", 300, 50), nullptr, nullptr);
+    const Raster wide = rasteriseSprite(square, SpriteKey::of("pic", 300, 50), nullptr);
     ASSERT_NE(wide.surface, nullptr);
     EXPECT_GE(wide.surface->w, 300);
     EXPECT_EQ(pixel(wide.surface, 10, 25), 0xffff0000u);  // red on the left
@@ -77,9 +77,9 @@ TEST(SpriteRaster, UnderTheClearColourItIsOpaque) {
     const std::string faint = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
                               R"(<rect width="10" height="10" fill="#000" fill-opacity="0.5"/></svg>)";
     SpriteKey key = SpriteKey::of("faint", 20, 20);
-    EXPECT_FALSE(rasteriseSprite(faint, key, nullptr, nullptr).pixels.opaque);
+    EXPECT_FALSE(rasteriseSprite(faint, key, nullptr).pixels.opaque);
     key.under = Colour{255, 255, 255, 255};
-    const Raster over = rasteriseSprite(faint, key, nullptr, nullptr);
+    const Raster over = rasteriseSprite(faint, key, nullptr);
     ASSERT_NE(over.surface, nullptr);
     EXPECT_TRUE(over.pixels.opaque);
     const Uint32 p = pixel(over.surface, 10, 10);

@@ -32,7 +32,7 @@ std::vector<std::string> checkArtAndSounds(const Assets& assets) {
     constexpr int side = 24; // small: the check is whether it draws, not how it looks
     for (const auto& file : filesOf(assets.root() + "/art", ".svg")) {
         const auto svg = assets.read(file.string());
-        const Raster raster = svg ? rasteriseSprite(*svg, SpriteKey::of(file.string(), side, side), nullptr, nullptr) : Raster{};
+        const Raster raster = svg ? rasteriseSprite(*svg, SpriteKey::of(file.string(), side, side), nullptr) : Raster{};
         if (!raster.surface) {
             errors.push_back(file.string() + ": cannot be drawn: " + (svg ? SDL_GetError() : "cannot be read"));
         }

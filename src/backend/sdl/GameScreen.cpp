@@ -1,5 +1,7 @@
 #include "backend/sdl/GameScreen.hpp"
 
+#include "backend/Memory.hpp"
+
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneDrawer.hpp"
@@ -37,6 +39,7 @@ void GameScreen::show(const Engine& engine) {
 
 void GameScreen::sceneLoaded(const std::string& scene) {
     renderer_.sceneChanged(scene);
+    returnFreedMemory();
     shownOfScene_ = 0;
     ahead_ = nullptr;
 }

@@ -27,18 +27,19 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
     for (auto& [key, fixed] : keys) {
         auto svg = assets.read(assets.spritePath(key.name));
         if (!svg) continue;
-        const bool large = static_cast<long long>(key.part.w) * key.part.h * 2 >
-                           static_cast<long long>(screen.x) * screen.y;
-        const bool hold = !large || holdLarge;
+        const long long pixels = static_cast<long long>(key.part.w) * key.part.h;
+        const long long screenPixels = static_cast<long long>(screen.x) * screen.y;
+        // At start-up the first frame takes its art at once: held, however large.
+        const bool hold = cached == Cached::Now ||
+                          (cache ? pixels * 8 <= screenPixels : pixels * 2 <= screenPixels || holdLarge);
         if (!hold && !cache) {
             continue; // it would have nowhere to go
         }
         auto item = std::make_shared<Item>();
+        item->sprite = key;
         item->key = key.text();
-        item->name = key.name;
-        item->width = key.width;
-        item->height = key.height;
         item->fixed = fixed;
+        item->cached = !hold;
         auto made = std::make_shared<std::promise<std::optional<Raster>>>();
         item->raster = made->get_future();
         items_.push_back(item);
@@ -54,7 +55,7 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
                 made->set_value(cacheOnlySprite(svg, key, *cache));
                 return;
             }
-            made->set_value(heldForm(rasteriseSprite(svg, key, cache, nullptr)));
+            made->set_value(heldForm(rasteriseSprite(svg, key, cache)));
         });
     }
 }
@@ -76,8 +77,9 @@ std::optional<PreparedArt::Ready> PreparedArt::takeReady() {
     for (const auto& item : items_) {
         if (!item->taken && item->raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             item->taken = true;
-            if (std::optional<Raster> made = item->raster.get()) {
-                return Ready{item->key, item->name, item->width, item->height, item->fixed, *made};
+            std::optional<Raster> made = item->raster.get();
+            if (made || item->cached) {
+                return Ready{item->sprite, item->key, item->fixed, made};
             }
         }
     }

@@ -30,9 +30,11 @@ public:
     // are drawn already, rasterised on `tasks` (largest first: the longest job starts at
     // once). A picture that cannot be read is left to its draw to report.
     // `clear` is the colour the screen is cleared to before the first of them, if it is drawn
-    // first. Unless `holdLarge`, what covers more than half the screen is only
-    // written to the cache, not held: art that may never show should not hold a screenful
-    // (but for one see-through colour, held as a small tile).
+    // first. With a cache, what covers more than an eighth of the screen is only written
+    // to it, not held, and read from there into its texture: a scene's art waiting to be
+    // uploaded should not hold screenfuls beside the textures it becomes (but for one
+    // see-through colour, held as a small tile; and all of it when `cached` is Now, for a
+    // first frame drawn at once). Without a cache, it is held if `holdLarge`.
     PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen, const Assets& assets,
                 const ArtCache* cache, TaskRunner& tasks, const std::function<bool(const std::string& key)>& drawn,
                 bool holdLarge = true, Cached cached = Cached::OnTasks);
@@ -48,21 +50,20 @@ public:
     // A raster made already and not taken, with what its draw is, without waiting; none
     // if none is ready. For uploading ahead of the draw.
     struct Ready {
+        SpriteKey sprite;
         std::string key;
-        std::string name;
-        int width, height; // of the whole picture on screen
         bool fixed;
-        Raster raster;
+        std::optional<Raster> raster; // none: in the cache, to be read from there
     };
     std::optional<Ready> takeReady();
 
 private:
     // Shared with the task that makes it, which may outlive this (a scene left early).
     struct Item {
+        SpriteKey sprite;
         std::string key;
-        std::string name;
-        int width = 0, height = 0;
         bool fixed = true;
+        bool cached = false; // only written to the cache
         std::future<std::optional<Raster>> raster; // none: only written to the cache
         bool taken = false;
         ~Item();

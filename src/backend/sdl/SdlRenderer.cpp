@@ -213,7 +213,8 @@ bool SdlRenderer::warpedFor(int w, int h, bool fixed) const {
 
 void SdlRenderer::uploadAhead() {
     // Up to about half a screenful a frame, but at least one picture: an upload is mostly
-    // a copy into fresh memory, several milliseconds a screen in the software renderer.
+    // a copy into fresh memory (or a read from the cache), a few milliseconds a screen in
+    // the software renderer.
     long long budget = static_cast<long long>(output_.x) * output_.y / 2;
     for (const Prepared& set : prepared_) {
         if (!set.firstFrame || set.scene == scene_) {
@@ -225,21 +226,56 @@ void SdlRenderer::uploadAhead() {
                 break;
             }
             if (textures_.count(ready->key) != 0) {
-                SDL_FreeSurface(ready->raster.surface); // drawn here meanwhile
+                if (ready->raster) SDL_FreeSurface(ready->raster->surface); // drawn here meanwhile
                 continue;
             }
-            if (ready->raster.surface) {
-                budget -= static_cast<long long>(ready->raster.surface->w) * ready->raster.surface->h;
+            const SpriteKey& key = ready->sprite;
+            const bool warped = warpedFor(key.width, key.height, ready->fixed);
+            budget -= static_cast<long long>(key.part.w) * key.part.h;
+            if (!ready->raster) {
+                // Only in the cache: left to its draw where the cache no longer holds it.
+                trimEarlier(firstFrameKeys_, static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4);
+                if (fromCache(ready->key, key, warped)) ahead_[ready->key] = set.scene;
+                continue;
             }
-            if (upload(ready->key, ready->name, ready->raster, warpedFor(ready->width, ready->height, ready->fixed))) {
+            if (upload(ready->key, key.name, *ready->raster, warped)) {
                 ahead_[ready->key] = set.scene;
             }
         }
     }
 }
 
+SdlRenderer::Texture* SdlRenderer::fromCache(const std::string& text, const SpriteKey& key, bool warped) {
+    const std::string* svg = cache_ ? svgText(key.name) : nullptr;
+    if (!svg) {
+        return nullptr;
+    }
+    if (software_ && !warped) {
+        return readIntoTexture(text, key, *svg);
+    }
+    const Raster raster = cachedSprite(*svg, key, cache_);
+    return raster.surface ? upload(text, key.name, raster, warped) : nullptr;
+}
+
+SdlRenderer::Texture* SdlRenderer::rasteriseAndUpload(const std::string& text, const std::string& name,
+                                                      const std::string& svg, const SpriteKey& key, bool warped) {
+    Rasterised made = rasteriseUnwritten(svg, key, cache_);
+    if (!made.unwritten) {
+        return upload(text, name, made.raster, warped);
+    }
+    // Written to the cache aside from drawing, so that a scene's first frame does not wait
+    // on the disk: the raster itself once its texture is made, not a second screenful
+    // beside it (a copy where its pixels are what is drawn).
+    SDL_Surface* written = warped ? SDL_DuplicateSurface(made.raster.surface) : made.raster.surface;
+    Texture* texture = upload(text, name, made.raster, warped, !warped);
+    if (written) {
+        writeAside(*tasks_, *cache_, std::move(*made.unwritten), written);
+    }
+    return texture;
+}
+
 SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::string& name, const Raster& raster,
-                                          bool warped) {
+                                          bool warped, bool keepSurface) {
     if (!raster.surface) {
         miss(name, std::string("cannot be drawn: ") + SDL_GetError());
         return nullptr;
@@ -252,7 +288,7 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
         // tile is laid side by side to fill the picture.
         const Uint32 colour = *raster.pixels.uniform;
         const int w = std::min(s->w, uniformTileSide), h = std::min(s->h, uniformTileSide);
-        SDL_FreeSurface(s);
+        if (!keepSurface) SDL_FreeSurface(s);
         SDL_Texture* tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
         const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), colour | 0xff000000u);
         if (!tile || SDL_UpdateTexture(tile, nullptr, pixels.data(), w * 4) != 0) {
@@ -276,7 +312,7 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     if (!texture) {
         texture = SDL_CreateTextureFromSurface(renderer_, s);
     }
-    SDL_FreeSurface(s);
+    if (!keepSurface) SDL_FreeSurface(s);
     if (!texture) {
         throw GameError("art '" + name + "': no texture: " + SDL_GetError());
     }
@@ -320,17 +356,19 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key, bool warped) {
     if (Texture* read = software_ && !warped && cache_ ? readIntoTexture(text, key, *svg) : nullptr) {
         return read;
     }
-    return upload(text, key.name, rasteriseSprite(*svg, key, cache_, tasks_), warped);
+    return rasteriseAndUpload(text, key.name, *svg, key, warped);
 }
 
 SdlRenderer::Texture* SdlRenderer::readIntoTexture(const std::string& text, const SpriteKey& key,
                                                    const std::string& svg) {
-    // A software texture's lock is its own pixels.
+    // A software texture's lock is its own pixels. What is laid over the clear is opaque,
+    // so it goes straight into the window's format: the same bytes, the alpha unused.
+    const Uint32 format = key.under ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888};
     SDL_Texture* texture = nullptr;
     void* pixels = nullptr;
     int pitch = 0, w = 0, h = 0;
     const bool read = cachedInto(svg, key, *cache_, [&](int pw, int ph) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+        texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, pw, ph);
         if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
             return ArtCache::Pixels{nullptr, 0};
         }
@@ -345,7 +383,7 @@ SdlRenderer::Texture* SdlRenderer::readIntoTexture(const std::string& text, cons
         return nullptr;
     }
     const PixelSurvey survey = surveyPixels(view);
-    if (survey.uniform || (survey.opaque && opaqueFormat_ != SDL_PIXELFORMAT_ARGB8888)) {
+    if (survey.uniform || (survey.opaque && format != opaqueFormat_)) {
         // A tile of its colour, or a texture in the window's format: made as from any raster.
         Texture* made = upload(text, key.name, Raster{view, survey}, false);
         SDL_DestroyTexture(texture);
@@ -374,7 +412,7 @@ SdlRenderer::Texture* SdlRenderer::particleShape(const std::string& shape, int s
         it->second.lastDrawn = frame_;
         return &it->second;
     }
-    return upload(text, shape, rasteriseSprite(svg, key, cache_, tasks_), false);
+    return rasteriseAndUpload(text, shape, svg, key, false);
 }
 
 SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {

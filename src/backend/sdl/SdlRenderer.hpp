@@ -91,11 +91,19 @@ private:
         long long lastDrawn; // frame number
     };
     // `warped`: drawn through the warp, so its pixels are kept rather than a texture.
-    Texture* upload(const std::string& key, const std::string& name, const Raster& raster, bool warped);
+    // The raster's surface is freed, unless kept as those pixels or `keepSurface`.
+    Texture* upload(const std::string& key, const std::string& name, const Raster& raster, bool warped,
+                    bool keepSurface = false);
+    // Rasterises a picture the textures do not hold (read back from the cache where it is
+    // there) and uploads it.
+    Texture* rasteriseAndUpload(const std::string& key, const std::string& name, const std::string& svg,
+                                const SpriteKey& sprite, bool warped);
     Texture* sprite(const SpriteKey& key, bool warped);
     // The cached raster read straight into a texture's own pixels, in the software renderer,
     // so that no screenful is held beside it; null where the cache does not hold it.
     Texture* readIntoTexture(const std::string& key, const SpriteKey& sprite, const std::string& svg);
+    // The texture of a picture the cache holds, read from there; null where it does not.
+    Texture* fromCache(const std::string& key, const SpriteKey& sprite, bool warped);
     static void release(Texture& texture);
     void drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend);
     // `size`: the picture's raster, of which `filled` columns show.

@@ -315,7 +315,7 @@ std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& k
     }
     if (key.under) {
         // Laid over the clear first, as only a drawn background is.
-        const Raster raster = rasteriseSprite(svg, key, &cache, nullptr);
+        const Raster raster = rasteriseSprite(svg, key, &cache);
         if (!raster.surface) return std::nullopt;
         std::optional<Raster> tile = seeThroughTile(raster.pixels.uniform, raster.surface->w, raster.surface->h);
         SDL_FreeSurface(raster.surface);
@@ -335,10 +335,10 @@ std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& k
     return tile;
 }
 
-Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes) {
+Rasterised rasteriseUnwritten(const std::string& svg, const SpriteKey& key, const ArtCache* cache) {
     RasterPlan plan = planFor(svg, key);
     if (const Raster ready = readBack(plan, cache); ready.surface) {
-        return ready;
+        return {ready, std::nullopt};
     }
     const std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
     SDL_Surface* surface = rasteriseSvg(plan.narrowed ? *plan.narrowed : svg, plan.width, plan.height);
@@ -352,18 +352,25 @@ Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCa
     if (raster.surface != surface) {
         SDL_FreeSurface(surface);
     }
-    if (raster.surface && cache && !writes) {
-        cache->store(plan.cached, plan.cachedWidth, plan.cachedHeight, raster.surface);
-    } else if (raster.surface && cache) {
-        // Written aside from drawing: the first frame of a scene should not wait on the disk.
-        if (SDL_Surface* copy = SDL_DuplicateSurface(raster.surface)) {
-            writes->post([cache, cached = std::move(plan.cached), w = plan.cachedWidth, h = plan.cachedHeight, copy] {
-                cache->store(cached, w, h, copy);
-                SDL_FreeSurface(copy);
-            });
-        }
+    if (!raster.surface || !cache) {
+        return {raster, std::nullopt};
     }
-    return raster;
+    return {raster, CacheEntry{std::move(plan.cached), plan.cachedWidth, plan.cachedHeight}};
+}
+
+Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache) {
+    const Rasterised made = rasteriseUnwritten(svg, key, cache);
+    if (made.unwritten) {
+        cache->store(made.unwritten->name, made.unwritten->width, made.unwritten->height, made.raster.surface);
+    }
+    return made.raster;
+}
+
+void writeAside(TaskRunner& writes, const ArtCache& cache, CacheEntry entry, SDL_Surface* surface) {
+    writes.post([&cache, entry = std::move(entry), surface] {
+        cache.store(entry.name, entry.width, entry.height, surface);
+        SDL_FreeSurface(surface);
+    });
 }
 
 } // namespace burger

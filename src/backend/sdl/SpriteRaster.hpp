@@ -54,11 +54,29 @@ Raster heldForm(Raster raster);
 std::optional<std::string> partOfSvg(const std::string& svg, const SpriteKey& key);
 
 // Rasterises `key` of the picture `svg`, read back from `cache` where it has it; what is
-// rasterised afresh is written to the cache through `writes`, or at once where it is null
-// (a worker thread's own job). A null surface, with SDL_GetError saying why, when it
-// cannot be drawn. One picture of a megapixel or more is rasterised at a time, so that
-// workers side by side do not hold several screenfuls at once.
-Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache, TaskRunner* writes);
+// rasterised afresh is written to the cache there and then (a worker thread's own job).
+// A null surface, with SDL_GetError saying why, when it cannot be drawn. One picture of a
+// megapixel or more is rasterised at a time, so that workers side by side do not hold
+// several screenfuls at once.
+Raster rasteriseSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
+
+// Where a raster goes in the art cache.
+struct CacheEntry {
+    std::string name; // everything that made the raster what it is
+    int width = 0;
+    int height = 0;
+};
+
+// As rasteriseSprite, but what is rasterised afresh is left for the caller to write:
+// `unwritten` says where, and writeAside writes it once drawn from.
+struct Rasterised {
+    Raster raster;
+    std::optional<CacheEntry> unwritten;
+};
+Rasterised rasteriseUnwritten(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
+
+// Writes `surface` to `cache` as `entry` on `writes`, and frees it there.
+void writeAside(TaskRunner& writes, const ArtCache& cache, CacheEntry entry, SDL_Surface* surface);
 
 // The raster rasteriseSprite would read back from `cache`, or a null surface where the
 // cache has none (it then rasterises nothing).
