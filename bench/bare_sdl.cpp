@@ -2,7 +2,8 @@
 // frame. It opens the window and renderer the way the game does (same size, flags and
 // fallback), clears, presents once and quits. `bare_sdl W H` opens W x H instead of
 // 960 x 640. Built also linked with the game's other SDL libraries, to show what each
-// of them costs a start on its own.
+// of them costs a start on its own, and drawing one screen-sized texture before its
+// present, to show the least a first frame with art in it costs through the renderer.
 #include <SDL.h>
 #if defined(BARE_WITH_IMAGE)
 #include <SDL_image.h>
@@ -13,6 +14,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#if defined(BARE_WITH_TEXTURE)
+#include <vector>
+#endif
 
 int main(int argc, char** argv) {
     const int width = argc == 3 ? std::atoi(argv[1]) : 960;
@@ -45,6 +49,17 @@ int main(int argc, char** argv) {
     }
     SDL_SetRenderDrawColor(renderer, 246, 231, 207, 255);
     SDL_RenderClear(renderer);
+#if defined(BARE_WITH_TEXTURE)
+    // A background's worth of pixels, uploaded and drawn as the menu's first frame is.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xfff6e7cfu);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0 ||
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr) != 0) {
+        std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
+        return 1;
+    }
+#endif
     SDL_RenderPresent(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -157,6 +157,13 @@ void startUp() {
                     "= %.2fx bare (goal <= 1.20x: %s)\n",
                     first.gameMs, first.bareMs, first.ratio, verdict(first.ratio <= 1.20));
     }
+    // The least a first frame with art costs: the bare program drawing one screen-sized
+    // texture (through Mesa's software OpenGL, its first textured draw builds its shaders).
+    if (const StartFigure floor = startRatio({BARE_SDL_TEXTURE_EXE}, bare, false, 1); floor.ok) {
+        std::printf("start-up of the bare program drawing one screen-sized texture: %.1f ms = %.2fx bare (the least a "
+                    "first frame with art costs; the warm game is %.2fx that)\n",
+                    floor.gameMs, floor.ratio, warm.ok ? warm.gameMs / floor.gameMs : 0.0);
+    }
     // What linking each other SDL library costs the bare program's start by itself.
     std::vector<std::pair<const char*, std::string>> linked{{"SDL2_image", BARE_SDL_IMAGE_EXE}};
 #ifdef BARE_SDL_MIXER_EXE
