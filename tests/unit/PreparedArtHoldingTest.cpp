@@ -39,7 +39,23 @@ protected:
         write("broken", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10");
         assets = std::make_unique<Assets>(root.string());
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override {
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (target) SDL_FreeSurface(target);
+        fs::remove_all(root);
+    }
+
+    // A software renderer drawing to a plain surface of the screen's size.
+    void openScreen() {
+        target = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target, nullptr);
+        sdl = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(sdl, nullptr);
+    }
+    std::vector<Uint32> shown() const {
+        const auto* at = static_cast<const Uint32*>(target->pixels);
+        return {at, at + screen.x * screen.y};
+    }
 
     void write(const std::string& name, const std::string& text) {
         std::ofstream(root / "art" / (name + ".svg"), std::ios::binary) << text;
@@ -54,6 +70,8 @@ protected:
     fs::path root;
     std::unique_ptr<Assets> assets;
     std::vector<std::unique_ptr<std::string>> names;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* sdl = nullptr;
 };
 
 std::function<bool(const std::string&)> nothingDrawn() {
@@ -181,20 +199,17 @@ TEST_F(Prepared, ALargePictureNotHeldIsATileOnlyOfOneSeeThroughColour) {
 // dropped when another scene comes and has not asked for it by its second frame: the
 // picture is then rasterised afresh.
 TEST_F(Prepared, ASceneChangeDropsWhatWasMadeForOtherScenes) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(sdl, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openScreen());
     InlineTasks tasks;
     const SpriteDraw pic = draw("small", 100, 100);
-    for (const auto& [shown, expected] : std::vector<std::pair<std::string, Uint32>>{{"scene 3", 0xff0000u}, {"scene 4", 0x00ff00u}}) {
+    for (const auto& [scene, expected] : std::vector<std::pair<std::string, Uint32>>{{"scene 3", 0xff0000u}, {"scene 4", 0x00ff00u}}) {
         write("small", twoColours("#f00"));
         SdlRenderer renderer(sdl, *assets);
         renderer.usePrepared("scene 3", std::make_unique<PreparedArt>(std::vector<SpriteDraw>{pic}, std::nullopt, screen,
                                                                       *assets, nullptr, tasks, nothingDrawn()),
                              true);
         write("small", twoColours("#0f0")); // what a fresh raster would show
-        renderer.sceneChanged(shown);
+        renderer.sceneChanged(scene);
         for (int frame = 0; frame < 2; ++frame) {
             renderer.clear({0, 0, 0, 0});
             renderer.endFrame();
@@ -202,19 +217,14 @@ TEST_F(Prepared, ASceneChangeDropsWhatWasMadeForOtherScenes) {
         renderer.clear({0, 0, 0, 0});
         renderer.drawSprite(pic);
         renderer.endFrame();
-        EXPECT_EQ(static_cast<const Uint32*>(target->pixels)[10 * target->pitch / 4 + 10] & 0xffffffu, expected) << shown;
+        EXPECT_EQ(static_cast<const Uint32*>(target->pixels)[10 * target->pitch / 4 + 10] & 0xffffffu, expected) << scene;
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
 }
 
 // A picture the art cache holds is drawn from it as it was drawn when rasterised: opaque,
 // see-through, and of one see-through colour.
 TEST_F(Prepared, ACachedPictureDrawsAsItDidWhenRasterised) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(sdl, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openScreen());
     InlineTasks tasks;
     const std::pair<const char*, std::string> cases[] = {
         {"opaque", twoColours("#f00")},
@@ -227,32 +237,26 @@ TEST_F(Prepared, ACachedPictureDrawsAsItDidWhenRasterised) {
         fs::create_directories(folder);
         const ArtCache cache(folder.string());
         const SpriteDraw pic = draw(name, 90, 70);
-        std::vector<Uint32> shown[2];
-        for (std::vector<Uint32>& pixels : shown) {
+        std::vector<Uint32> drawn[2];
+        for (std::vector<Uint32>& pixels : drawn) {
             SdlRenderer renderer(sdl, *assets);
             renderer.useCache(&cache);
             renderer.useTasks(tasks);
             renderer.clear({200, 200, 200, 255});
             renderer.drawSprite(pic);
             renderer.endFrame();
-            const auto* at = static_cast<const Uint32*>(target->pixels);
-            pixels.assign(at, at + screen.x * screen.y);
+            pixels = shown();
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << name;
-        EXPECT_EQ(shown[0], shown[1]) << name;
+        EXPECT_EQ(drawn[0], drawn[1]) << name;
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
 }
 
 // A large picture made ready for the next scene only in the cache is read from there into
 // its texture while the current scene shows, a background laid over the clear as well as
 // see-through art, and the next scene's first frame draws it as rasterised.
 TEST_F(Prepared, ALargePictureOnlyCachedIsUploadedAheadFromTheCache) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, screen.x, screen.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(sdl, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openScreen());
     InlineTasks tasks;
     write("backdrop", twoColours("#f008"));
     const std::optional<Colour> clear = Colour{0, 255, 0, 255};
@@ -262,7 +266,7 @@ TEST_F(Prepared, ALargePictureOnlyCachedIsUploadedAheadFromTheCache) {
         fs::create_directories(folder);
         const ArtCache cache(folder.string());
         const std::string k = SdlRenderer::keyFor(pic, screen, clear).text();
-        std::vector<Uint32> shown[2];
+        std::vector<Uint32> drawn[2];
         for (const bool ahead : {true, false}) {
             SdlRenderer renderer(sdl, *assets);
             renderer.useTasks(tasks);
@@ -285,14 +289,11 @@ TEST_F(Prepared, ALargePictureOnlyCachedIsUploadedAheadFromTheCache) {
             renderer.clear(*clear);
             renderer.drawSprite(pic);
             renderer.endFrame();
-            const auto* at = static_cast<const Uint32*>(target->pixels);
-            shown[ahead ? 0 : 1].assign(at, at + screen.x * screen.y);
+            drawn[ahead ? 0 : 1] = shown();
         }
-        EXPECT_EQ(shown[0], shown[1]) << which;
-        EXPECT_NE(shown[0][0] & 0xffffffu, 0u) << which << ": drawn";
+        EXPECT_EQ(drawn[0], drawn[1]) << which;
+        EXPECT_NE(drawn[0][0] & 0xffffffu, 0u) << which << ": drawn";
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
 }
 
 } // namespace burger::test
