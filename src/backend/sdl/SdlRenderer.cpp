@@ -267,7 +267,13 @@ SdlRenderer::Texture* SdlRenderer::rasteriseAndUpload(const std::string& text, c
     // on the disk: the raster itself once its texture is made, not a second screenful
     // beside it (a copy where its pixels are what is drawn).
     SDL_Surface* written = warped ? SDL_DuplicateSurface(made.raster.surface) : made.raster.surface;
-    Texture* texture = upload(text, name, made.raster, warped, !warped);
+    Texture* texture = nullptr;
+    try {
+        texture = upload(text, name, made.raster, warped, !warped);
+    } catch (...) {
+        SDL_FreeSurface(written);
+        throw;
+    }
     if (written) {
         writeAside(*tasks_, *cache_, std::move(*made.unwritten), written);
     }
