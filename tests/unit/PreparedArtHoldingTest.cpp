@@ -221,6 +221,31 @@ TEST_F(Prepared, ASceneChangeDropsWhatWasMadeForOtherScenes) {
     }
 }
 
+// What a scene hides at first is uploaded while it shows, from the end of its second frame
+// on, up to half a screenful a frame, of which what the frame's own draws made takes its share.
+TEST_F(Prepared, HiddenArtIsUploadedWhileItsSceneShowsWithinTheFramesShare) {
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    InlineTasks tasks;
+    const SpriteDraw hidden = draw("small", 60, 60), shownNow = draw("other", 100, 80);
+    for (const bool drawnThatFrame : {false, true}) {
+        SdlRenderer renderer(sdl, *assets);
+        renderer.sceneChanged("scene 3");
+        renderer.usePrepared("scene 3", std::make_unique<PreparedArt>(std::vector<SpriteDraw>{hidden}, std::nullopt,
+                                                                      screen, *assets, nullptr, tasks, nothingDrawn()),
+                             false);
+        renderer.clear({0, 0, 0, 255});
+        renderer.endFrame();
+        EXPECT_FALSE(renderer.hasTexture(key(hidden))) << "not after its first frame";
+        renderer.clear({0, 0, 0, 255});
+        if (drawnThatFrame) renderer.drawSprite(shownNow); // made in the frame: more than its share
+        renderer.endFrame();
+        EXPECT_EQ(renderer.hasTexture(key(hidden)), !drawnThatFrame);
+        renderer.clear({0, 0, 0, 255});
+        renderer.endFrame();
+        EXPECT_TRUE(renderer.hasTexture(key(hidden))) << drawnThatFrame;
+    }
+}
+
 // A picture the art cache holds is drawn from it as it was drawn when rasterised: opaque,
 // see-through, and of one see-through colour.
 TEST_F(Prepared, ACachedPictureDrawsAsItDidWhenRasterised) {

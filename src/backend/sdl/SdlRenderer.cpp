@@ -202,6 +202,7 @@ void SdlRenderer::endFrame() {
     if (frame_ >= sceneFirstFrame_ + 2) {
         uploadAhead();
     }
+    madeThisFrame_ = 0;
 }
 
 bool SdlRenderer::warpedFor(int w, int h, bool fixed) const {
@@ -214,10 +215,14 @@ bool SdlRenderer::warpedFor(int w, int h, bool fixed) const {
 void SdlRenderer::uploadAhead() {
     // Up to about half a screenful a frame, but at least one picture: an upload is mostly
     // a copy into fresh memory (or a read from the cache), a few milliseconds a screen in
-    // the software renderer.
-    long long budget = static_cast<long long>(output_.x) * output_.y / 2;
+    // the software renderer. The next scene's first frame comes first, then what this
+    // scene hides at first, so that its showing (a panel, a flash) does not wait on it.
+    // What this frame's own draws made counts against it: a frame that opened a panel
+    // has had its share.
+    long long budget = static_cast<long long>(output_.x) * output_.y / 2 - madeThisFrame_;
     for (const Prepared& set : prepared_) {
-        if (!set.firstFrame || set.scene == scene_) {
+        const bool nextScene = set.firstFrame && set.scene != scene_;
+        if (!nextScene && (set.firstFrame || set.scene != scene_)) {
             continue;
         }
         while (budget > 0) {
@@ -235,10 +240,10 @@ void SdlRenderer::uploadAhead() {
             if (!ready->raster) {
                 // Only in the cache: left to its draw where the cache no longer holds it.
                 trimEarlier(firstFrameKeys_, static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4);
-                if (fromCache(ready->key, key, warped)) ahead_[ready->key] = set.scene;
+                if (fromCache(ready->key, key, warped) && nextScene) ahead_[ready->key] = set.scene;
                 continue;
             }
-            if (upload(ready->key, key.name, *ready->raster, warped)) {
+            if (upload(ready->key, key.name, *ready->raster, warped) && nextScene) {
                 ahead_[ready->key] = set.scene;
             }
         }
@@ -288,6 +293,7 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     }
     SDL_Surface* s = raster.surface;
     const std::size_t bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+    madeThisFrame_ += static_cast<long long>(s->w) * s->h;
     if (raster.pixels.oneSeeThroughColour()) {
         // Blended by one alpha over the whole tile, without an alpha of its own: SDL's
         // software renderer does that about three times faster than pixel by pixel. The
@@ -397,6 +403,7 @@ SdlRenderer::Texture* SdlRenderer::readIntoTexture(const std::string& text, cons
     }
     SDL_FreeSurface(view);
     SDL_UnlockTexture(texture);
+    madeThisFrame_ += static_cast<long long>(w) * h;
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     return &(textures_[text] = Texture{texture, nullptr, survey, bytes, frame_});
 }

@@ -156,6 +156,7 @@ private:
     };
     std::optional<PendingFill> pendingFill_;
     long long frame_ = 0;
+    long long madeThisFrame_ = 0; // pixels of the textures made this frame
     std::string scene_; // shown now
     // Textures uploaded ahead, by key, with the scene they are for: not trimmed before it shows.
     std::unordered_map<std::string, std::string> ahead_;
