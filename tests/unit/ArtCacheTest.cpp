@@ -127,6 +127,16 @@ TEST(ArtCache, GivesBackWhatWasStoredForTheSamePictureAndSizeOnly) {
     EXPECT_EQ(cache.load(svg, 8, 4), nullptr) << "another size is drawn afresh";
     EXPECT_EQ(cache.load(svg + " ", 4, 2), nullptr) << "changed art is drawn afresh";
 
+    // A picture of a slightly other shape is fitted narrower than the size asked: kept too.
+    SDL_Surface* fitted = filled(4, 2, 90);
+    cache.store(svg, 5, 2, fitted);
+    SDL_Surface* fittedBack = cache.load(svg, 5, 2);
+    ASSERT_NE(fittedBack, nullptr);
+    EXPECT_EQ(fittedBack->w, 4);
+    EXPECT_EQ(fittedBack->h, 2);
+    SDL_FreeSurface(fittedBack);
+    SDL_FreeSurface(fitted);
+
     SDL_FreeSurface(back);
     SDL_FreeSurface(picture);
     fs::remove_all(folder);

@@ -56,7 +56,14 @@ bool inBounds(int width, int height) {
     return width > 0 && height > 0 && width <= ArtCache::maxSide && height <= ArtCache::maxSide;
 }
 
-bool roundedFrom(int drawn, int asked) { return drawn == asked || drawn == asked + 1; }
+// What the rasteriser gives for a size asked: the picture fitted into it, so one side is
+// the one asked (or a pixel more, rounded up) and the other no more than asked; narrower
+// where the picture is of a slightly other shape (500 x 44 asked at 844 x 74: 841 x 74).
+bool fittedInto(int drawnW, int drawnH, int askedW, int askedH) {
+    const auto full = [](int drawn, int asked) { return drawn == asked || drawn == asked + 1; };
+    const auto within = [](int drawn, int asked) { return drawn >= 1 && drawn <= asked + 1; };
+    return (full(drawnW, askedW) && within(drawnH, askedH)) || (full(drawnH, askedH) && within(drawnW, askedW));
+}
 
 std::uintmax_t entryBytes(int w, int h) {
     return sizeof(Header) + static_cast<std::uintmax_t>(w) * static_cast<std::uintmax_t>(h) * 4;
@@ -155,7 +162,7 @@ int ArtCache::openEntry(const std::string& file, std::uint64_t hash, int width, 
     // allocated, so a file claiming a huge picture costs nothing.
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, &h, sizeof h) &&
         std::memcmp(h.magic, magic, sizeof magic) == 0 && h.hash == hash && h.width == width &&
-        h.height == height && roundedFrom(h.pixelsW, width) && roundedFrom(h.pixelsH, height) &&
+        h.height == height && fittedInto(h.pixelsW, h.pixelsH, width, height) &&
         static_cast<std::uintmax_t>(st.st_size) == entryBytes(h.pixelsW, h.pixelsH)) {
         pixelsW = h.pixelsW;
         pixelsH = h.pixelsH;
@@ -267,58 +274,85 @@ ArtCache::Colouring ArtCache::colouring(const std::string& svg, int width, int h
 }
 
 void ArtCache::store(const std::string& svg, int width, int height, SDL_Surface* surface) const {
-    if (!inBounds(width, height) || !surface || !roundedFrom(surface->w, width) || !roundedFrom(surface->h, height) ||
-        entryBytes(surface->w, surface->h) > limit_) {
+    if (!surface) {
         return;
     }
-    if (SDL_LockSurface(surface) != 0) {
+    Entry entry(*this, svg, width, height, surface->w, surface->h);
+    if (entry.add(surface)) {
+        entry.finish();
+    }
+}
+
+ArtCache::Entry::Entry(const ArtCache& cache, const std::string& svg, int width, int height, int pixelsW, int pixelsH)
+    : cache_(cache), pixelsW_(pixelsW), pixelsH_(pixelsH), hash_(fnv(svg.data(), svg.size())), checksum_(fnvStart),
+      width_(width), height_(height) {
+    if (!inBounds(width, height) || !fittedInto(pixelsW, pixelsH, width, height) ||
+        entryBytes(pixelsW, pixelsH) > cache.limit_) {
         return;
     }
-    // Rows of another format are converted one at a time, so no second copy of a
-    // screenful is made to write it.
-    const bool argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
-    std::vector<Uint32> row(argb ? 0 : static_cast<std::size_t>(surface->w));
-    const auto rowOf = [&](int y) -> const Uint8* {
-        const Uint8* from = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        if (argb) return from;
-        SDL_ConvertPixels(surface->w, 1, surface->format->format, from, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
-                          row.data(), surface->w * 4);
-        return reinterpret_cast<const Uint8*>(row.data());
-    };
-    const auto rowBytes = static_cast<std::size_t>(surface->w) * 4;
-    // The checksum is summed as the rows are written and put in the header after them.
-    Header h{{magic[0], magic[1], magic[2], magic[3], magic[4], magic[5], magic[6], magic[7]},
-             fnv(svg.data(), svg.size()),
-             width,
-             height,
-             surface->w,
-             surface->h,
-             0};
     // Written aside under a name of its own and renamed, so neither a run that stops
     // half-way nor another worker or run writing the same picture leaves a broken one.
     static std::atomic<unsigned> written{0};
-    const std::string target = path(h.hash, width, height);
-    const std::string temporary =
-        target + "." + std::to_string(::getpid()) + "-" + std::to_string(written++) + ".part";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeAll(fd, &h, sizeof h);
-    std::uint64_t checksum = fnvStart;
-    for (int y = 0; ok && y < surface->h; ++y) {
-        const Uint8* pixels = rowOf(y);
-        checksum = fnv(pixels, rowBytes, checksum);
-        ok = writeAll(fd, pixels, rowBytes);
+    target_ = cache.path(hash_, width, height);
+    temporary_ = target_ + "." + std::to_string(::getpid()) + "-" + std::to_string(written++) + ".part";
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // The header's checksum is filled in once the rows are written.
+    const Header h{{magic[0], magic[1], magic[2], magic[3], magic[4], magic[5], magic[6], magic[7]},
+                   hash_, width, height, pixelsW, pixelsH, 0};
+    if (fd_ >= 0 && !writeAll(fd_, &h, sizeof h)) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temporary_.c_str());
     }
-    SDL_UnlockSurface(surface);
-    h.checksum = checksum;
-    ok = ok && ::pwrite(fd, &h, sizeof h, 0) == static_cast<ssize_t>(sizeof h);
-    if (fd >= 0) {
-        ok = ::close(fd) == 0 && ok;
+}
+
+ArtCache::Entry::~Entry() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str()); // a full disk or a band missing leaves nothing behind
     }
-    if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str()); // a full disk or a folder in the way leaves nothing behind
-        return;
+}
+
+bool ArtCache::Entry::add(SDL_Surface* band) {
+    if (fd_ < 0 || !band || band->w != pixelsW_ || band->format->BytesPerPixel != 4 || rows_ + band->h > pixelsH_ ||
+        SDL_LockSurface(band) != 0) {
+        return false;
     }
-    trim();
+    // Rows of another format are converted one at a time, so no second copy of a band is made.
+    const bool argb = band->format->format == SDL_PIXELFORMAT_ARGB8888;
+    std::vector<Uint32> row(argb ? 0 : static_cast<std::size_t>(band->w));
+    const auto rowBytes = static_cast<std::size_t>(band->w) * 4;
+    bool ok = true;
+    for (int y = 0; ok && y < band->h; ++y) {
+        const Uint8* from = static_cast<const Uint8*>(band->pixels) + static_cast<std::ptrdiff_t>(y) * band->pitch;
+        if (!argb) {
+            SDL_ConvertPixels(band->w, 1, band->format->format, from, band->pitch, SDL_PIXELFORMAT_ARGB8888, row.data(),
+                              band->w * 4);
+            from = reinterpret_cast<const Uint8*>(row.data());
+        }
+        checksum_ = fnv(from, rowBytes, checksum_);
+        ok = writeAll(fd_, from, rowBytes);
+    }
+    SDL_UnlockSurface(band);
+    rows_ += band->h;
+    return ok;
+}
+
+bool ArtCache::Entry::finish() {
+    if (fd_ < 0 || rows_ != pixelsH_) {
+        return false;
+    }
+    const Header h{{magic[0], magic[1], magic[2], magic[3], magic[4], magic[5], magic[6], magic[7]},
+                   hash_, width_, height_, pixelsW_, pixelsH_, checksum_};
+    bool ok = ::pwrite(fd_, &h, sizeof h, 0) == static_cast<ssize_t>(sizeof h);
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (!ok || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        ::unlink(temporary_.c_str());
+        return false;
+    }
+    cache_.trim();
+    return true;
 }
 
 void ArtCache::trim() const {

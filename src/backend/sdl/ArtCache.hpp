@@ -31,6 +31,29 @@ public:
     SDL_Surface* load(const std::string& svg, int width, int height) const;
     void store(const std::string& svg, int width, int height, SDL_Surface* surface) const;
 
+    // An entry written a band of rows at a time, top to bottom, so that a picture need not
+    // be held whole to be stored: `pixelsW` x `pixelsH` pixels in all. It takes its place
+    // in the cache only when finished; what is left unfinished leaves nothing behind.
+    class Entry {
+    public:
+        Entry(const ArtCache& cache, const std::string& svg, int width, int height, int pixelsW, int pixelsH);
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        // Appends the rows of `band` (32 bits a pixel, in any order; as wide as the entry).
+        bool add(SDL_Surface* band);
+        // Whether every row came and the entry is now in the cache.
+        bool finish();
+
+    private:
+        const ArtCache& cache_;
+        std::string target_, temporary_;
+        int fd_ = -1;
+        int pixelsW_, pixelsH_, rows_ = 0;
+        std::uint64_t hash_, checksum_;
+        int width_, height_;
+    };
+
     // Where a cached picture's pixels are read to once their size is known (a texture's
     // own, so that no copy is held in between): rows `pitch` bytes apart, or null for nowhere.
     struct Pixels {

@@ -296,6 +296,58 @@ std::optional<Uint32> oneColour(SDL_Surface* s) {
     return (Uint32{a} << 24) | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
 }
 
+// Rows of a band of a picture `w` pixels wide: about two megabytes of them.
+int bandRows(int w) { return std::max(1, (1 << 19) / std::max(1, w)); }
+
+// What rasterising into the cache band by band gave.
+struct Banded {
+    bool stored = false;
+    std::optional<Uint32> uniform; // the one colour of all its pixels (ARGB8888), if one
+};
+
+// Rasterises `key` a band of rows at a time straight into its cache entry, so that no
+// more than a band of it is held at once. Nothing is stored where a band's text cannot
+// be narrowed, a band cannot be drawn or comes out of another size: the caller then
+// rasterises it whole.
+Banded rasteriseInBands(const std::string& svg, const SpriteKey& key, const RasterPlan& plan, const ArtCache& cache) {
+    const int rows = bandRows(key.part.w);
+    // A picture stretched to its drawn shape or cut out of a whole one is not narrowed.
+    if (plan.cutLater || (key.whole() && plan.narrowed) || key.part.h <= rows) {
+        return {};
+    }
+    ArtCache::Entry entry(cache, plan.cached, plan.cachedWidth, plan.cachedHeight, key.part.w, key.part.h);
+    Banded made;
+    bool one = true;
+    for (int y = 0; y < key.part.h; y += rows) {
+        SpriteKey band = key;
+        band.part = {key.part.x, key.part.y + y, key.part.w, std::min(rows, key.part.h - y)};
+        const auto text = partOfSvg(svg, band);
+        SDL_Surface* raw = text ? rasteriseSvg(*text, band.part.w, band.part.h) : nullptr;
+        if (raw && (raw->w != band.part.w || raw->h != band.part.h)) {
+            SDL_FreeSurface(raw);
+            raw = nullptr;
+        }
+        const Raster drawn = raw ? forDrawing(raw, key.under) : Raster{};
+        if (drawn.surface != raw) {
+            SDL_FreeSurface(raw);
+        }
+        if (!drawn.surface) {
+            return {};
+        }
+        const std::optional<Uint32> colour = oneColour(drawn.surface);
+        one = one && colour && (y == 0 || colour == made.uniform);
+        made.uniform = colour;
+        const bool added = entry.add(drawn.surface);
+        SDL_FreeSurface(drawn.surface);
+        if (!added) {
+            return {};
+        }
+    }
+    made.stored = entry.finish();
+    if (!one) made.uniform.reset();
+    return made;
+}
+
 } // namespace
 
 Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache) {
@@ -313,7 +365,12 @@ std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& k
         looks.cached) {
         return seeThroughTile(looks.uniform, looks.pixelsW, looks.pixelsH);
     }
+    std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
+    if (const Banded banded = rasteriseInBands(svg, key, plan, cache); banded.stored) {
+        return seeThroughTile(banded.uniform, key.part.w, key.part.h);
+    }
     if (key.under) {
+        if (large.owns_lock()) large.unlock(); // rasteriseSprite takes it
         // Laid over the clear first, as only a drawn background is.
         const Raster raster = rasteriseSprite(svg, key, &cache);
         if (!raster.surface) return std::nullopt;
@@ -321,7 +378,6 @@ std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& k
         SDL_FreeSurface(raster.surface);
         return tile;
     }
-    const std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
     SDL_Surface* surface = rasteriseSvg(plan.narrowed ? *plan.narrowed : svg, plan.width, plan.height);
     if (surface && plan.cutLater) {
         surface = cut(surface, key.part);
