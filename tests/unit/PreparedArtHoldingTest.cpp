@@ -221,28 +221,49 @@ TEST_F(Prepared, ASceneChangeDropsWhatWasMadeForOtherScenes) {
     }
 }
 
-// What a scene hides at first is uploaded while it shows, from the end of its second frame
-// on, up to half a screenful a frame, of which what the frame's own draws made takes its share.
-TEST_F(Prepared, HiddenArtIsUploadedWhileItsSceneShowsWithinTheFramesShare) {
+// What a scene hides at first is uploaded while it shows, once it has settled (half a
+// second), up to half a screenful a frame, of which what the frame's own draws made takes
+// its share; what is large of it only while the scene's textures leave room for it.
+TEST_F(Prepared, HiddenArtIsUploadedOnceItsSceneSettledWithinTheFramesShareAndTheRoom) {
     ASSERT_NO_FATAL_FAILURE(openScreen());
     InlineTasks tasks;
     const SpriteDraw hidden = draw("small", 60, 60), shownNow = draw("other", 100, 80);
+    const auto frame = [](SdlRenderer& renderer, std::vector<SpriteDraw> draws = {}) {
+        renderer.clear({0, 0, 0, 255});
+        for (const SpriteDraw& d : draws) renderer.drawSprite(d);
+        renderer.endFrame();
+    };
     for (const bool drawnThatFrame : {false, true}) {
         SdlRenderer renderer(sdl, *assets);
         renderer.sceneChanged("scene 3");
         renderer.usePrepared("scene 3", std::make_unique<PreparedArt>(std::vector<SpriteDraw>{hidden}, std::nullopt,
                                                                       screen, *assets, nullptr, tasks, nothingDrawn()),
                              false);
-        renderer.clear({0, 0, 0, 255});
-        renderer.endFrame();
-        EXPECT_FALSE(renderer.hasTexture(key(hidden))) << "not after its first frame";
-        renderer.clear({0, 0, 0, 255});
-        if (drawnThatFrame) renderer.drawSprite(shownNow); // made in the frame: more than its share
-        renderer.endFrame();
-        EXPECT_EQ(renderer.hasTexture(key(hidden)), !drawnThatFrame);
-        renderer.clear({0, 0, 0, 255});
-        renderer.endFrame();
+        for (int n = 1; n < SdlRenderer::settleFrames; ++n) frame(renderer);
+        EXPECT_FALSE(renderer.hasTexture(key(hidden))) << "not before the scene settled";
+        frame(renderer, drawnThatFrame ? std::vector<SpriteDraw>{shownNow} : std::vector<SpriteDraw>{});
+        EXPECT_EQ(renderer.hasTexture(key(hidden)), !drawnThatFrame) << "a frame that made more than its share";
+        frame(renderer);
         EXPECT_TRUE(renderer.hasTexture(key(hidden))) << drawnThatFrame;
+    }
+    // Large, it is only in the cache: read into its texture while three screens of the
+    // scene's own leave room, left to its showing where they do not.
+    const fs::path folder = root / "cache";
+    fs::create_directories(folder);
+    const ArtCache cache(folder.string());
+    const SpriteDraw large = draw("large", 90, 90);
+    const std::vector<SpriteDraw> screenfuls{draw("small", 100, 100), draw("other", 100, 100), draw("large", 100, 100)};
+    for (const bool full : {false, true}) {
+        SdlRenderer renderer(sdl, *assets);
+        renderer.useCache(&cache);
+        renderer.useTasks(tasks);
+        renderer.sceneChanged("scene 3");
+        renderer.usePrepared("scene 3", std::make_unique<PreparedArt>(std::vector<SpriteDraw>{large}, std::nullopt,
+                                                                      screen, *assets, &cache, tasks, nothingDrawn()),
+                             false);
+        if (full) frame(renderer, screenfuls); // three screens of its own
+        for (int n = full ? 1 : 0; n < SdlRenderer::settleFrames + 2; ++n) frame(renderer);
+        EXPECT_EQ(renderer.hasTexture(key(large)), !full) << full;
     }
 }
 

@@ -135,18 +135,34 @@ void SdlRenderer::trimBefore(const std::vector<SpriteDraw>& firstFrame, std::opt
     trimEarlier(firstFrameKeys_, 0);
 }
 
+bool SdlRenderer::isOwn(const std::string& key, const Texture& texture, const std::unordered_set<std::string>& keep) const {
+    return texture.lastDrawn >= sceneFirstFrame_ || keep.count(key) != 0 || ahead_.contains(key);
+}
+
+std::size_t SdlRenderer::ownBytes(const std::unordered_set<std::string>& keep) const {
+    std::size_t own = 0;
+    for (const auto& [key, texture] : textures_) {
+        if (isOwn(key, texture, keep)) own += texture.bytes;
+    }
+    return own;
+}
+
+std::size_t SdlRenderer::roomBytes() const {
+    return static_cast<std::size_t>(output_.x) * static_cast<std::size_t>(output_.y) * 4 * 3;
+}
+
 void SdlRenderer::trimEarlier(const std::unordered_set<std::string>& keep, std::size_t coming) {
     const std::size_t screen = static_cast<std::size_t>(output_.x) * static_cast<std::size_t>(output_.y) * 4;
     std::size_t own = coming;
     std::vector<std::pair<long long, std::string>> earlier;
     for (const auto& [key, texture] : textures_) {
-        if (texture.lastDrawn >= sceneFirstFrame_ || keep.count(key) != 0 || ahead_.contains(key)) {
+        if (isOwn(key, texture, keep)) {
             own += texture.bytes;
         } else {
             earlier.emplace_back(texture.lastDrawn, key);
         }
     }
-    const std::size_t room = screen * 3;
+    const std::size_t room = roomBytes();
     const std::size_t budget = std::min(screen * 5 / 4, room > own ? room - own : 0);
     std::sort(earlier.begin(), earlier.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::size_t kept = 0;
@@ -219,10 +235,13 @@ void SdlRenderer::uploadAhead() {
     // scene hides at first, so that its showing (a panel, a flash) does not wait on it.
     // What this frame's own draws made counts against it: a frame that opened a panel
     // has had its share.
+    // What it hides waits for the scene to have settled, and what is large of it is only
+    // read from the cache while the scene's textures leave room for it (or at its showing).
     long long budget = static_cast<long long>(output_.x) * output_.y / 2 - madeThisFrame_;
     for (const Prepared& set : prepared_) {
         const bool nextScene = set.firstFrame && set.scene != scene_;
-        if (!nextScene && (set.firstFrame || set.scene != scene_)) {
+        const bool hiddenHere = !set.firstFrame && set.scene == scene_ && frame_ >= sceneFirstFrame_ + settleFrames;
+        if (!nextScene && !hiddenHere) {
             continue;
         }
         while (budget > 0) {
@@ -239,7 +258,11 @@ void SdlRenderer::uploadAhead() {
             budget -= static_cast<long long>(key.part.w) * key.part.h;
             if (!ready->raster) {
                 // Only in the cache: left to its draw where the cache no longer holds it.
-                trimEarlier(firstFrameKeys_, static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4);
+                const std::size_t bytes = static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4;
+                if (hiddenHere && ownBytes(firstFrameKeys_) + bytes > roomBytes()) {
+                    continue;
+                }
+                trimEarlier(firstFrameKeys_, bytes);
                 if (fromCache(ready->key, key, warped) && nextScene) ahead_[ready->key] = set.scene;
                 continue;
             }

@@ -64,6 +64,8 @@ public:
     bool keepPrepared(const std::string& scene);
     // Where fresh rasters are written to the cache (in line unless set).
     void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
+    // Frames a scene settles in, what it hides at first waiting meanwhile: half a second.
+    static constexpr long long settleFrames = 30;
     // Whether the texture of this key is there to draw.
     bool hasTexture(const std::string& key) const { return textures_.count(key) != 0; }
 
@@ -122,6 +124,13 @@ private:
     // Drops textures of earlier scenes but those named in `keep` down to the budget, with
     // room made for `coming` bytes more.
     void trimEarlier(const std::unordered_set<std::string>& keep, std::size_t coming);
+    // Whether a texture is the scene's own (drawn since it showed, kept for its first frame
+    // or uploaded for the scene to come), the bytes of all such, and the room for textures:
+    // a few screens' worth.
+    bool isOwn(const std::string& key, const Texture& texture, const std::unordered_set<std::string>& keep) const;
+    std::size_t ownBytes(const std::unordered_set<std::string>& keep) const;
+    std::size_t roomBytes() const;
+
     void miss(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
