@@ -391,7 +391,36 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key, bool warped) {
     if (Texture* read = software_ && !warped && cache_ ? readIntoTexture(text, key, *svg) : nullptr) {
         return read;
     }
+    if (Texture* banded = software_ && !warped && cache_ && key.under ? backgroundInBands(text, key, *svg) : nullptr) {
+        return banded;
+    }
     return rasteriseAndUpload(text, key.name, *svg, key, warped);
+}
+
+SdlRenderer::Texture* SdlRenderer::backgroundInBands(const std::string& text, const SpriteKey& key,
+                                                     const std::string& svg) {
+    // Laid over the clear, it is opaque: in the window's format, filled a band at a time.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC, key.part.w, key.part.h);
+    if (!texture) {
+        return nullptr;
+    }
+    const Bands made = rasteriseBands(svg, key, cache_, [&](SDL_Surface* band, int top) {
+        const SDL_Rect rows{0, top, band->w, band->h};
+        return SDL_UpdateTexture(texture, &rows, band->pixels, band->pitch) == 0;
+    });
+    if (!made.made) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    madeThisFrame_ += static_cast<long long>(key.part.w) * key.part.h;
+    PixelSurvey survey;
+    survey.opaque = true;
+    if (made.uniform) {
+        survey.uniform = made.uniform;
+        survey.uniformArea = {0, 0, key.part.w, key.part.h};
+    }
+    const std::size_t bytes = static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4;
+    return &(textures_[text] = Texture{texture, nullptr, survey, bytes, frame_});
 }
 
 SdlRenderer::Texture* SdlRenderer::readIntoTexture(const std::string& text, const SpriteKey& key,

@@ -104,6 +104,10 @@ private:
     // The cached raster read straight into a texture's own pixels, in the software renderer,
     // so that no screenful is held beside it; null where the cache does not hold it.
     Texture* readIntoTexture(const std::string& key, const SpriteKey& sprite, const std::string& svg);
+    // A background laid over the clear rasterised a band at a time into its texture and
+    // its cache entry, so that no screenful is held beside the texture (the software
+    // renderer); null where it cannot be cut in bands.
+    Texture* backgroundInBands(const std::string& key, const SpriteKey& sprite, const std::string& svg);
     // The texture of a picture the cache holds, read from there; null where it does not.
     Texture* fromCache(const std::string& key, const SpriteKey& sprite, bool warped);
     static void release(Texture& texture);

@@ -299,25 +299,21 @@ std::optional<Uint32> oneColour(SDL_Surface* s) {
 // Rows of a band of a picture `w` pixels wide: about two megabytes of them.
 int bandRows(int w) { return std::max(1, (1 << 19) / std::max(1, w)); }
 
-// What rasterising into the cache band by band gave.
-struct Banded {
-    bool stored = false;
-    std::optional<Uint32> uniform; // the one colour of all its pixels (ARGB8888), if one
-};
+} // namespace
 
-// Rasterises `key` a band of rows at a time straight into its cache entry, so that no
-// more than a band of it is held at once. Nothing is stored where a band's text cannot
-// be narrowed, a band cannot be drawn or comes out of another size: the caller then
-// rasterises it whole.
-Banded rasteriseInBands(const std::string& svg, const SpriteKey& key, const RasterPlan& plan, const ArtCache& cache) {
+Bands rasteriseBands(const std::string& svg, const SpriteKey& key, const ArtCache* cache,
+                     const std::function<bool(SDL_Surface* band, int top)>& each) {
+    const RasterPlan plan = planFor(svg, key);
     const int rows = bandRows(key.part.w);
     // A picture stretched to its drawn shape or cut out of a whole one is not narrowed.
     if (plan.cutLater || (key.whole() && plan.narrowed) || key.part.h <= rows) {
         return {};
     }
-    ArtCache::Entry entry(cache, plan.cached, plan.cachedWidth, plan.cachedHeight, key.part.w, key.part.h);
-    Banded made;
-    bool one = true;
+    const std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
+    std::optional<ArtCache::Entry> entry;
+    if (cache) entry.emplace(*cache, plan.cached, plan.cachedWidth, plan.cachedHeight, key.part.w, key.part.h);
+    Bands made;
+    bool one = true, stored = true;
     for (int y = 0; y < key.part.h; y += rows) {
         SpriteKey band = key;
         band.part = {key.part.x, key.part.y + y, key.part.w, std::min(rows, key.part.h - y)};
@@ -337,16 +333,20 @@ Banded rasteriseInBands(const std::string& svg, const SpriteKey& key, const Rast
         const std::optional<Uint32> colour = oneColour(drawn.surface);
         one = one && colour && (y == 0 || colour == made.uniform);
         made.uniform = colour;
-        const bool added = entry.add(drawn.surface);
+        const bool taken = !each || each(drawn.surface, y);
+        stored = stored && entry && entry->add(drawn.surface);
         SDL_FreeSurface(drawn.surface);
-        if (!added) {
+        if (!taken) {
             return {};
         }
     }
-    made.stored = entry.finish();
+    made.made = true;
+    made.stored = stored && entry->finish();
     if (!one) made.uniform.reset();
     return made;
 }
+
+namespace {
 
 } // namespace
 
@@ -365,12 +365,10 @@ std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& k
         looks.cached) {
         return seeThroughTile(looks.uniform, looks.pixelsW, looks.pixelsH);
     }
-    std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
-    if (const Banded banded = rasteriseInBands(svg, key, plan, cache); banded.stored) {
+    if (const Bands banded = rasteriseBands(svg, key, &cache, nullptr); banded.stored) {
         return seeThroughTile(banded.uniform, key.part.w, key.part.h);
     }
     if (key.under) {
-        if (large.owns_lock()) large.unlock(); // rasteriseSprite takes it
         // Laid over the clear first, as only a drawn background is.
         const Raster raster = rasteriseSprite(svg, key, &cache);
         if (!raster.surface) return std::nullopt;
@@ -378,6 +376,7 @@ std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& k
         SDL_FreeSurface(raster.surface);
         return tile;
     }
+    const std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
     SDL_Surface* surface = rasteriseSvg(plan.narrowed ? *plan.narrowed : svg, plan.width, plan.height);
     if (surface && plan.cutLater) {
         surface = cut(surface, key.part);

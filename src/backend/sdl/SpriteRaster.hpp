@@ -75,6 +75,21 @@ struct Rasterised {
 };
 Rasterised rasteriseUnwritten(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
 
+// Rasterises `key` a band of rows at a time (about two megabytes each), each laid over
+// the clear where the key says so and in ARGB8888, handing each band to `each` (with its
+// top row in the picture; it may be null) and writing it to `cache`'s entry for the key
+// where a cache is given: so that no more than a band of the picture is held at once.
+// Not `made` where the picture cannot be cut in bands (its text cannot be narrowed, it is
+// no taller than a band, a band cannot be drawn, comes out of another size or is refused
+// by `each`): what was handed over is then to be dropped, and the caller rasterises it whole.
+struct Bands {
+    bool made = false;
+    bool stored = false;           // and in the cache
+    std::optional<Uint32> uniform; // the one colour of all its pixels (ARGB8888), if one
+};
+Bands rasteriseBands(const std::string& svg, const SpriteKey& key, const ArtCache* cache,
+                     const std::function<bool(SDL_Surface* band, int top)>& each);
+
 // Writes `surface` to `cache` as `entry` on `writes`, and frees it there.
 void writeAside(TaskRunner& writes, const ArtCache& cache, CacheEntry entry, SDL_Surface* surface);
 
