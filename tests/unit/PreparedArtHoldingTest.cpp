@@ -109,22 +109,24 @@ TEST_F(Prepared, EveryPictureNotDrawnYetIsMadeOnceAndTakenOnce) {
     EXPECT_FALSE(art.take(key(unfilled)));
 }
 
-// With a cache, what covers more than an eighth of the screen is only written to it, for
-// its upload to read back, but at start-up (read on the spot, drawn at once); without one,
-// what covers more than half is held only when asked. Smaller pictures are held always.
+// With a cache, what is held is only what a first frame draws and covers no more than an
+// eighth of the screen, but at start-up (read on the spot, drawn at once): the rest is only
+// written to it, for its upload or draw to read back. Without one, what covers more than
+// half the screen is held only for a first frame.
 TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
     struct Case {
         bool cache;
-        bool holdLarge;
+        bool firstFrame;
         PreparedArt::Cached cached;
+        bool smallHeld;
         bool largeHeld;
     };
     const Case cases[] = {
-        {true, true, PreparedArt::Cached::OnTasks, false},
-        {true, false, PreparedArt::Cached::OnTasks, false},
-        {true, false, PreparedArt::Cached::Now, true},
-        {false, true, PreparedArt::Cached::OnTasks, true},
-        {false, false, PreparedArt::Cached::OnTasks, false},
+        {true, true, PreparedArt::Cached::OnTasks, true, false},
+        {true, false, PreparedArt::Cached::OnTasks, false, false},
+        {true, true, PreparedArt::Cached::Now, true, true},
+        {false, true, PreparedArt::Cached::OnTasks, true, true},
+        {false, false, PreparedArt::Cached::OnTasks, true, false},
     };
     InlineTasks tasks;
     const SpriteDraw small = draw("small", 30, 30), large = draw("large", 80, 70);
@@ -135,13 +137,12 @@ TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
         fs::create_directories(folder);
         ArtCache cache(folder.string());
         PreparedArt art({small, large}, std::nullopt, screen, *assets, c.cache ? &cache : nullptr, tasks, nothingDrawn(),
-                        c.holdLarge, c.cached);
-        std::optional<Raster> s = art.take(key(small));
-        ASSERT_TRUE(s && s->surface) << which;
-        SDL_FreeSurface(s->surface);
-        std::optional<Raster> l = art.take(key(large));
-        EXPECT_EQ(l.has_value(), c.largeHeld) << which;
-        if (l) SDL_FreeSurface(l->surface);
+                        c.firstFrame, c.cached);
+        for (const auto& [pic, held] : {std::pair{small, c.smallHeld}, std::pair{large, c.largeHeld}}) {
+            std::optional<Raster> made = art.take(key(pic));
+            EXPECT_EQ(made.has_value(), held) << which << ", " << *pic.sprite;
+            if (made) SDL_FreeSurface(made->surface);
+        }
         if (!c.cache) continue;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << which;
         // The large one's entry ends in its pixels as drawn (ARGB): a row of red, then of blue.
@@ -246,24 +247,27 @@ TEST_F(Prepared, HiddenArtIsUploadedOnceItsSceneSettledWithinTheFramesShareAndTh
         frame(renderer);
         EXPECT_TRUE(renderer.hasTexture(key(hidden))) << drawnThatFrame;
     }
-    // Large, it is only in the cache: read into its texture while three screens of the
-    // scene's own leave room, left to its showing where they do not.
+    // With a cache it is only there: read into its texture ahead where it is large and
+    // three screens of the scene's own leave room; at its showing where they do not, and
+    // where it is small.
     const fs::path folder = root / "cache";
     fs::create_directories(folder);
     const ArtCache cache(folder.string());
-    const SpriteDraw large = draw("large", 90, 90);
+    const SpriteDraw large = draw("large", 90, 90), smallToo = draw("other", 30, 30);
     const std::vector<SpriteDraw> screenfuls{draw("small", 100, 100), draw("other", 100, 100), draw("large", 100, 100)};
     for (const bool full : {false, true}) {
         SdlRenderer renderer(sdl, *assets);
         renderer.useCache(&cache);
         renderer.useTasks(tasks);
         renderer.sceneChanged("scene 3");
-        renderer.usePrepared("scene 3", std::make_unique<PreparedArt>(std::vector<SpriteDraw>{large}, std::nullopt,
-                                                                      screen, *assets, &cache, tasks, nothingDrawn()),
+        renderer.usePrepared("scene 3", std::make_unique<PreparedArt>(std::vector<SpriteDraw>{large, smallToo},
+                                                                      std::nullopt, screen, *assets, &cache, tasks,
+                                                                      nothingDrawn(), false),
                              false);
         if (full) frame(renderer, screenfuls); // three screens of its own
         for (int n = full ? 1 : 0; n < SdlRenderer::settleFrames + 2; ++n) frame(renderer);
         EXPECT_EQ(renderer.hasTexture(key(large)), !full) << full;
+        EXPECT_FALSE(renderer.hasTexture(key(smallToo))) << full;
     }
 }
 

@@ -11,7 +11,7 @@ namespace burger {
 
 PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen,
                          const Assets& assets, const ArtCache* cache, TaskRunner& tasks,
-                         const std::function<bool(const std::string& key)>& drawn, bool holdLarge, Cached cached) {
+                         const std::function<bool(const std::string& key)>& drawn, bool firstFrame, Cached cached) {
     std::vector<std::pair<SpriteKey, bool>> keys; // and whether it is drawn fixed
     std::set<std::string> seen;
     for (const SpriteDraw& d : draws) {
@@ -30,8 +30,8 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         const long long pixels = static_cast<long long>(key.part.w) * key.part.h;
         const long long screenPixels = static_cast<long long>(screen.x) * screen.y;
         // At start-up the first frame takes its art at once: held, however large.
-        const bool hold = cached == Cached::Now ||
-                          (cache ? pixels * 8 <= screenPixels : pixels * 2 <= screenPixels || holdLarge);
+        const bool hold = cached == Cached::Now || (cache ? firstFrame && pixels * 8 <= screenPixels
+                                                           : pixels * 2 <= screenPixels || firstFrame);
         if (!hold && !cache) {
             continue; // it would have nowhere to go
         }

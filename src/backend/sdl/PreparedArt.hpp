@@ -30,14 +30,17 @@ public:
     // are drawn already, rasterised on `tasks` (largest first: the longest job starts at
     // once). A picture that cannot be read is left to its draw to report.
     // `clear` is the colour the screen is cleared to before the first of them, if it is drawn
-    // first. With a cache, what covers more than an eighth of the screen is only written
-    // to it, not held, and read from there into its texture: a scene's art waiting to be
-    // uploaded should not hold screenfuls beside the textures it becomes (but for one
+    // first. `firstFrame`: the art of a scene's first frame, rather than what it hides at
+    // first. With a cache, what is held is only what a first frame draws and covers no more
+    // than an eighth of the screen; the rest is only written to the cache and read from
+    // there into its texture, so that art waiting to be drawn (or never shown: the sides
+    // the child did not choose) holds no memory beside the textures it becomes (but for one
     // see-through colour, held as a small tile; and all of it when `cached` is Now, for a
-    // first frame drawn at once). Without a cache, it is held if `holdLarge`.
+    // first frame drawn at once). Without a cache, what covers more than half the screen is
+    // held only for a first frame.
     PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen, const Assets& assets,
                 const ArtCache* cache, TaskRunner& tasks, const std::function<bool(const std::string& key)>& drawn,
-                bool holdLarge = true, Cached cached = Cached::OnTasks);
+                bool firstFrame = true, Cached cached = Cached::OnTasks);
     ~PreparedArt();
     PreparedArt(const PreparedArt&) = delete;
     PreparedArt& operator=(const PreparedArt&) = delete;

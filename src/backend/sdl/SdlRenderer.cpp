@@ -235,8 +235,9 @@ void SdlRenderer::uploadAhead() {
     // scene hides at first, so that its showing (a panel, a flash) does not wait on it.
     // What this frame's own draws made counts against it: a frame that opened a panel
     // has had its share.
-    // What it hides waits for the scene to have settled, and what is large of it is only
-    // read from the cache while the scene's textures leave room for it (or at its showing).
+    // What it hides waits for the scene to have settled, and only what is large of it is
+    // read from the cache ahead, while the scene's textures leave room for it: the rest
+    // is read at its showing, a small picture in a fraction of a millisecond.
     long long budget = static_cast<long long>(output_.x) * output_.y / 2 - madeThisFrame_;
     for (const Prepared& set : prepared_) {
         const bool nextScene = set.firstFrame && set.scene != scene_;
@@ -255,17 +256,20 @@ void SdlRenderer::uploadAhead() {
             }
             const SpriteKey& key = ready->sprite;
             const bool warped = warpedFor(key.width, key.height, ready->fixed);
-            budget -= static_cast<long long>(key.part.w) * key.part.h;
+            const long long pixels = static_cast<long long>(key.part.w) * key.part.h;
             if (!ready->raster) {
                 // Only in the cache: left to its draw where the cache no longer holds it.
-                const std::size_t bytes = static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4;
-                if (hiddenHere && ownBytes(firstFrameKeys_) + bytes > roomBytes()) {
+                const std::size_t bytes = static_cast<std::size_t>(pixels) * 4;
+                const bool large = pixels * 8 > static_cast<long long>(output_.x) * output_.y;
+                if (hiddenHere && (!large || ownBytes(firstFrameKeys_) + bytes > roomBytes())) {
                     continue;
                 }
+                budget -= pixels;
                 trimEarlier(firstFrameKeys_, bytes);
                 if (fromCache(ready->key, key, warped) && nextScene) ahead_[ready->key] = set.scene;
                 continue;
             }
+            budget -= pixels;
             if (upload(ready->key, key.name, *ready->raster, warped) && nextScene) {
                 ahead_[ready->key] = set.scene;
             }
