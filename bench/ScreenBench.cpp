@@ -12,7 +12,9 @@
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -48,7 +50,7 @@ ScreenBench::~ScreenBench() {
 }
 
 std::vector<ScreenBench::Frame> ScreenBench::play(const std::string& scene, const std::string& scriptFile,
-                                                  const std::string& scriptText) {
+                                                  const std::string& scriptText, bool paced) {
     using Clock = std::chrono::steady_clock;
     Assets assets(BURGER_ASSET_DIR);
     ControllerRegistry registry;
@@ -78,7 +80,10 @@ std::vector<ScreenBench::Frame> ScreenBench::play(const std::string& scene, cons
         frames.push_back({std::chrono::duration<double, std::milli>(end - begin).count(), loaded, engine.scene().name(),
                           usage.ru_maxrss});
         loaded = false;
-        begin = end;
+        if (paced) {
+            std::this_thread::sleep_until(begin + std::chrono::microseconds(16667));
+        }
+        begin = std::max(end, Clock::now());
     };
     engine.start(scene);
     show();

@@ -31,8 +31,12 @@ public:
         long peakKilobytes; // the process's resident peak so far
     };
 
-    // Every frame of a play script, from the first scene's first frame on.
-    std::vector<Frame> play(const std::string& scene, const std::string& scriptFile, const std::string& scriptText);
+    // Every frame of a play script, from the first scene's first frame on. `paced`: at
+    // most 60 frames a second, as the window plays, a frame done early waiting out the rest
+    // of its 1/60 s (not counted in its time), so that what runs beside the frames (art made
+    // ready on the workers while a loading screen shows its 2 s) has the time it has in play.
+    std::vector<Frame> play(const std::string& scene, const std::string& scriptFile, const std::string& scriptText,
+                            bool paced = false);
 
 private:
     SDL_Window* window_ = nullptr;

@@ -195,7 +195,7 @@ int playWholeGame() {
         std::stringstream text;
         text << in.rdbuf();
         bench::ScreenBench screen(wholeGameWidth, wholeGameHeight);
-        for (const auto& f : screen.play("scene 1", wholeGameScript, text.str())) {
+        for (const auto& f : screen.play("scene 1", wholeGameScript, text.str(), true)) {
             std::printf("F %.4f %d %ld %s\n", f.ms, f.loaded ? 1 : 0, f.peakKilobytes, f.scene.c_str());
         }
     } catch (const std::exception& e) {

@@ -271,6 +271,44 @@ TEST_F(Prepared, HiddenArtIsUploadedOnceItsSceneSettledWithinTheFramesShareAndTh
     }
 }
 
+// A scene named ahead again by the next one (the loading screen, from the menu and then
+// from the cross-promotion screen) keeps all that was made ready for it: what it hides at
+// first as well as its first frame's art, uploaded once it shows and has settled.
+TEST_F(Prepared, AllThatIsMadeReadyForASceneNamedAgainIsKept) {
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    InlineTasks tasks;
+    const fs::path folder = root / "cache";
+    fs::create_directories(folder);
+    const ArtCache cache(folder.string());
+    const SpriteDraw first = draw("small", 30, 30), hidden = draw("large", 90, 90);
+    for (const bool namedAgain : {true, false}) {
+        SdlRenderer renderer(sdl, *assets);
+        renderer.useCache(&cache);
+        renderer.useTasks(tasks);
+        renderer.sceneChanged("scene 1");
+        for (const auto& [pic, firstFrame] : {std::pair{first, true}, std::pair{hidden, false}}) {
+            renderer.usePrepared("loadingscene",
+                                 std::make_unique<PreparedArt>(std::vector<SpriteDraw>{pic}, std::nullopt, screen, *assets,
+                                                               &cache, tasks, nothingDrawn(), firstFrame),
+                                 firstFrame);
+        }
+        renderer.sceneChanged("more game scene");
+        if (namedAgain) {
+            EXPECT_TRUE(renderer.keepPrepared("loadingscene"));
+        }
+        for (int n = 0; n < 3; ++n) {
+            renderer.clear({0, 0, 0, 255});
+            renderer.endFrame();
+        }
+        renderer.sceneChanged("loadingscene");
+        for (int n = 0; n < SdlRenderer::settleFrames + 2; ++n) {
+            renderer.clear({0, 0, 0, 255});
+            renderer.endFrame();
+        }
+        EXPECT_EQ(renderer.hasTexture(key(hidden)), namedAgain);
+    }
+}
+
 // A picture the art cache holds is drawn from it as it was drawn when rasterised: opaque,
 // see-through, and of one see-through colour.
 TEST_F(Prepared, ACachedPictureDrawsAsItDidWhenRasterised) {

@@ -29,11 +29,14 @@ void GameScreen::show(const Engine& engine) {
     if (++shownOfScene_ == 2) {
         // The next scene's first frame first: it is what a scene change waits for.
         if (ahead_) {
-            prepare(*ahead_, firstFrameSprites(*ahead_, engine.camera()), ahead_->background, engine.camera(), true);
+            prepareAhead(*ahead_, engine.camera());
             ahead_ = nullptr;
         }
-        prepare(engine.sceneDefinition(), hiddenSprites(engine.sceneDefinition(), engine.camera()), std::nullopt,
-                engine.camera(), false);
+        if (hiddenAhead_ != engine.sceneDefinition().name) {
+            prepare(engine.sceneDefinition(), hiddenSprites(engine.sceneDefinition(), engine.camera()), std::nullopt,
+                    engine.camera(), false);
+        }
+        hiddenAhead_.clear();
     }
 }
 
@@ -52,7 +55,17 @@ void GameScreen::prepare(const SceneDef& def, const Camera& camera) {
         ahead_ = &def;
         return;
     }
+    prepareAhead(def, camera);
+}
+
+void GameScreen::prepareAhead(const SceneDef& def, const Camera& camera) {
     prepare(def, firstFrameSprites(def, camera), def.background, camera, true);
+    // With a cache, what it hides at first is rasterised into it as well, after its first
+    // frame's art and holding nothing: a fridge opened at once then opens without waiting.
+    if (cache_) {
+        prepare(def, hiddenSprites(def, camera), std::nullopt, camera, false);
+        hiddenAhead_ = def.name;
+    }
 }
 
 void GameScreen::prepare(const SceneDef& def, const std::vector<SpriteDraw>& draws, std::optional<Colour> clear,

@@ -30,7 +30,8 @@ public:
     // workers with it (nor a game that quits after its first frame wait for it).
     void prepare(const SceneDef& def, const Camera& camera);
     // The engine loaded a scene: it is drawn from the next frame. Once its first frame
-    // is shown, the art of what it hides at first is made ready too.
+    // is shown, the art of what it hides at first is made ready too, unless it was with
+    // the scene's first frame's, ahead of it.
     void sceneLoaded(const std::string& scene);
 
     SdlRenderer& renderer() { return renderer_; }
@@ -38,6 +39,8 @@ public:
 private:
     void prepare(const SceneDef& def, const std::vector<SpriteDraw>& draws, std::optional<Colour> clear,
                  const Camera& camera, bool firstFrame);
+    // The art of the scene to come: its first frame's, and into the cache what it hides.
+    void prepareAhead(const SceneDef& def, const Camera& camera);
 
     SDL_Renderer* sdl_;
     const Assets& assets_;
@@ -46,6 +49,7 @@ private:
     SdlRenderer renderer_;
     int shownOfScene_ = 0; // frames shown since the scene was loaded
     const SceneDef* ahead_ = nullptr; // named ahead before the scene's second frame (the loader keeps it)
+    std::string hiddenAhead_;         // the scene whose hidden art was made ready ahead
 };
 
 } // namespace burger

@@ -117,9 +117,9 @@ void SdlRenderer::usePrepared(const std::string& scene, std::unique_ptr<Prepared
 bool SdlRenderer::keepPrepared(const std::string& scene) {
     bool found = false;
     for (Prepared& set : prepared_) {
-        if (set.scene == scene && set.firstFrame) {
+        if (set.scene == scene) {
             set.kept = true;
-            found = true;
+            found = found || set.firstFrame;
         }
     }
     return found;

@@ -59,8 +59,8 @@ public:
     // Sprites drawn ahead for `scene`, taken instead of rasterising them when first drawn.
     // `firstFrame`: the art of its first frame, rather than what it hides at first.
     void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art, bool firstFrame);
-    // Whether art for `scene`'s first frame is made ready already, kept then past this
-    // scene's first frame.
+    // Whether art for `scene`'s first frame is made ready already; all that is made ready
+    // for it is kept then past this scene's first frame.
     bool keepPrepared(const std::string& scene);
     // Where fresh rasters are written to the cache (in line unless set).
     void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
