@@ -1,8 +1,14 @@
 #include "backend/sdl/SdlRenderer.hpp"
 #include "backend/sdl/SpriteRaster.hpp"
 
+#include "backend/sdl/ArtCache.hpp"
+
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace burger::test {
@@ -122,6 +128,52 @@ TEST(SpriteRaster, WhatADrawAsksFor) {
             << c.what << ": " << key.part.x << "," << key.part.y << " " << key.part.w << "x" << key.part.h;
         EXPECT_EQ(key.under.has_value(), c.under) << c.what;
     }
+}
+
+// A tall picture rasterised a band at a time is the whole raster, band by band, over the
+// clear as well as see-through, and its cache entry reads back the same; what cannot be
+// narrowed (no plain size, stretched to another shape) or fits one band is not cut.
+TEST(SpriteRaster, APictureInBandsIsTheWholeRasterBandByBand) {
+    const std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 60 200">)"
+                                R"(<rect width="60" height="70" fill="#f00" fill-opacity="0.5"/>)"
+                                R"(<rect y="70" width="60" height="130" fill="#0a0"/></svg>)";
+    const auto folder = std::filesystem::temp_directory_path() / ("burger-bands-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const std::optional<Colour> under : {std::optional<Colour>{}, std::optional<Colour>{Colour{0, 0, 255, 255}}}) {
+        SpriteKey key = SpriteKey::of("pic", 600, 2000); // three bands of 873 rows
+        key.under = under;
+        const Raster whole = rasteriseSprite(stripes, key, nullptr);
+        ASSERT_NE(whole.surface, nullptr);
+        ASSERT_EQ(whole.surface->w, 600);
+        ASSERT_EQ(whole.surface->h, 2000);
+        const ArtCache cache(folder.string());
+        std::vector<int> tops;
+        const Bands made = rasteriseBands(stripes, key, &cache, [&](SDL_Surface* band, int top) {
+            tops.push_back(top);
+            for (int y = 0; y < band->h; ++y) {
+                EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(band->pixels) + y * band->pitch,
+                                      static_cast<const Uint8*>(whole.surface->pixels) + (top + y) * whole.surface->pitch,
+                                      600 * 4),
+                          0)
+                    << "row " << top + y;
+            }
+            return true;
+        });
+        EXPECT_TRUE(made.made && made.stored);
+        EXPECT_EQ(tops, (std::vector<int>{0, 873, 1746}));
+        EXPECT_FALSE(made.uniform);
+        const Raster back = cachedSprite(stripes, key, &cache);
+        ASSERT_NE(back.surface, nullptr);
+        EXPECT_EQ(std::memcmp(back.surface->pixels, whole.surface->pixels, 600 * 4 * 2000), 0);
+        SDL_FreeSurface(back.surface);
+        SDL_FreeSurface(whole.surface);
+    }
+    const auto refused = [](const std::string& svg, SpriteKey key) { return rasteriseBands(svg, key, nullptr, nullptr).made; };
+    EXPECT_FALSE(refused(R"(<svg xmlns="http://www.w3.org/2000/svg" width="60px" height="200px" viewBox="0 0 60 200"/>)",
+                         SpriteKey::of("pic", 600, 2000)));
+    EXPECT_FALSE(refused(stripes, SpriteKey::of("pic", 900, 2000)));
+    EXPECT_FALSE(refused(stripes, SpriteKey::of("pic", 60, 200)));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

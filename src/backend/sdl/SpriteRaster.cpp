@@ -346,10 +346,6 @@ Bands rasteriseBands(const std::string& svg, const SpriteKey& key, const ArtCach
     return made;
 }
 
-namespace {
-
-} // namespace
-
 Raster cachedSprite(const std::string& svg, const SpriteKey& key, const ArtCache* cache) {
     return cache ? readBack(planFor(svg, key), cache) : Raster{};
 }
