@@ -140,16 +140,18 @@ TEST(SpriteRaster, APictureInBandsIsTheWholeRasterBandByBand) {
     const auto folder = std::filesystem::temp_directory_path() / ("burger-bands-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const std::optional<Colour> under : {std::optional<Colour>{}, std::optional<Colour>{Colour{0, 0, 255, 255}}}) {
-        SpriteKey key = SpriteKey::of("pic", 600, 2000); // three bands of 873 rows
+        SpriteKey key = SpriteKey::of("pic", 600, 2000); // several bands
         key.under = under;
         const Raster whole = rasteriseSprite(stripes, key, nullptr);
         ASSERT_NE(whole.surface, nullptr);
         ASSERT_EQ(whole.surface->w, 600);
         ASSERT_EQ(whole.surface->h, 2000);
         const ArtCache cache(folder.string());
-        std::vector<int> tops;
+        int rows = 0, bands = 0;
         const Bands made = rasteriseBands(stripes, key, &cache, [&](SDL_Surface* band, int top) {
-            tops.push_back(top);
+            EXPECT_EQ(top, rows) << "top to bottom, band after band";
+            rows += band->h;
+            ++bands;
             for (int y = 0; y < band->h; ++y) {
                 EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(band->pixels) + y * band->pitch,
                                       static_cast<const Uint8*>(whole.surface->pixels) + (top + y) * whole.surface->pitch,
@@ -160,7 +162,8 @@ TEST(SpriteRaster, APictureInBandsIsTheWholeRasterBandByBand) {
             return true;
         });
         EXPECT_TRUE(made.made && made.stored);
-        EXPECT_EQ(tops, (std::vector<int>{0, 873, 1746}));
+        EXPECT_EQ(rows, 2000);
+        EXPECT_GT(bands, 1);
         EXPECT_FALSE(made.uniform);
         const Raster back = cachedSprite(stripes, key, &cache);
         ASSERT_NE(back.surface, nullptr);

@@ -296,8 +296,8 @@ std::optional<Uint32> oneColour(SDL_Surface* s) {
     return (Uint32{a} << 24) | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
 }
 
-// Rows of a band of a picture `w` pixels wide: about two megabytes of them.
-int bandRows(int w) { return std::max(1, (1 << 19) / std::max(1, w)); }
+// Rows of a band of a picture `w` pixels wide: about a megabyte of them.
+int bandRows(int w) { return std::max(1, (1 << 18) / std::max(1, w)); }
 
 } // namespace
 
