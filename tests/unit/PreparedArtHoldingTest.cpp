@@ -306,6 +306,7 @@ TEST_F(Prepared, AllThatIsMadeReadyForASceneNamedAgainIsKept) {
             renderer.endFrame();
         }
         EXPECT_EQ(renderer.hasTexture(key(hidden)), namedAgain);
+        EXPECT_EQ(renderer.hasHiddenPrepared("loadingscene"), namedAgain) << "not made ready again";
     }
 }
 

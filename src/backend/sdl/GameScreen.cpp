@@ -32,11 +32,10 @@ void GameScreen::show(const Engine& engine) {
             prepareAhead(*ahead_, engine.camera());
             ahead_ = nullptr;
         }
-        if (hiddenAhead_ != engine.sceneDefinition().name) {
+        if (!renderer_.hasHiddenPrepared(engine.sceneDefinition().name)) {
             prepare(engine.sceneDefinition(), hiddenSprites(engine.sceneDefinition(), engine.camera()), std::nullopt,
                     engine.camera(), false);
         }
-        hiddenAhead_.clear();
     }
 }
 
@@ -64,7 +63,6 @@ void GameScreen::prepareAhead(const SceneDef& def, const Camera& camera) {
     // frame's art and holding nothing: a fridge opened at once then opens without waiting.
     if (cache_) {
         prepare(def, hiddenSprites(def, camera), std::nullopt, camera, false);
-        hiddenAhead_ = def.name;
     }
 }
 

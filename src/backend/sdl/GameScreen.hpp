@@ -49,7 +49,6 @@ private:
     SdlRenderer renderer_;
     int shownOfScene_ = 0; // frames shown since the scene was loaded
     const SceneDef* ahead_ = nullptr; // named ahead before the scene's second frame (the loader keeps it)
-    std::string hiddenAhead_;         // the scene whose hidden art was made ready ahead
 };
 
 } // namespace burger

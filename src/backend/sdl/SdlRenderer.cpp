@@ -125,6 +125,11 @@ bool SdlRenderer::keepPrepared(const std::string& scene) {
     return found;
 }
 
+bool SdlRenderer::hasHiddenPrepared(const std::string& scene) const {
+    return std::any_of(prepared_.begin(), prepared_.end(),
+                       [&scene](const Prepared& set) { return !set.firstFrame && set.scene == scene; });
+}
+
 void SdlRenderer::trimBefore(const std::vector<SpriteDraw>& firstFrame, std::optional<Colour> clear) {
     firstFrameKeys_.clear();
     for (const SpriteDraw& d : firstFrame) {

@@ -62,6 +62,8 @@ public:
     // Whether art for `scene`'s first frame is made ready already; all that is made ready
     // for it is kept then past this scene's first frame.
     bool keepPrepared(const std::string& scene);
+    // Whether what `scene` hides at first is being made ready already.
+    bool hasHiddenPrepared(const std::string& scene) const;
     // Where fresh rasters are written to the cache (in line unless set).
     void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
     // Frames a scene settles in, what it hides at first waiting meanwhile: half a second.
