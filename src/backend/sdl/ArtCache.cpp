@@ -174,6 +174,17 @@ int ArtCache::openEntry(const std::string& file, std::uint64_t hash, int width, 
     return -1;
 }
 
+bool ArtCache::closeEntry(int fd, const std::string& file, bool intact) {
+    if (intact) {
+        ::futimens(fd, nullptr); // used now: the last to be evicted
+    }
+    ::close(fd);
+    if (!intact) {
+        ::unlink(file.c_str());
+    }
+    return intact;
+}
+
 SDL_Surface* ArtCache::load(const std::string& svg, int width, int height) const {
     SDL_Surface* surface = nullptr;
     const bool read = loadInto(svg, width, height, [&surface](int w, int h) {
@@ -220,15 +231,7 @@ bool ArtCache::loadInto(const std::string& svg, int width, int height, const Tar
             sum = fnv(at, row, sum);
         }
     }
-    broken = broken || sum != checksum;
-    if (!broken) {
-        ::futimens(fd, nullptr); // used now: the last to be evicted
-    }
-    ::close(fd);
-    if (broken) {
-        ::unlink(file.c_str());
-    }
-    return !broken;
+    return closeEntry(fd, file, !broken && sum == checksum);
 }
 
 ArtCache::Colouring ArtCache::colouring(const std::string& svg, int width, int height) const {
@@ -259,13 +262,7 @@ ArtCache::Colouring ArtCache::colouring(const std::string& svg, int width, int h
             one = one && std::all_of(row, row + rowPixels, [first](Uint32 p) { return p == first; });
         }
     }
-    broken = broken || sum != checksum;
-    if (!broken) {
-        ::futimens(fd, nullptr);
-    }
-    ::close(fd);
-    if (broken) {
-        ::unlink(file.c_str());
+    if (!closeEntry(fd, file, !broken && sum == checksum)) {
         return {};
     }
     found.cached = true;

@@ -79,6 +79,8 @@ private:
     // length (-1 where there is none), and the size of its pixels.
     int openEntry(const std::string& file, std::uint64_t hash, int width, int height, int& pixelsW, int& pixelsH,
                   std::uint64_t& checksum) const;
+    // Closes an entry read through: marked as used where it was intact, removed where not.
+    static bool closeEntry(int fd, const std::string& file, bool intact);
     void trim() const;
     std::string folder_;
     std::uintmax_t limit_;

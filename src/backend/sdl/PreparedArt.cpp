@@ -39,7 +39,6 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         item->sprite = key;
         item->key = key.text();
         item->fixed = fixed;
-        item->cached = !hold;
         auto made = std::make_shared<std::promise<std::optional<Raster>>>();
         item->raster = made->get_future();
         items_.push_back(item);
@@ -77,10 +76,7 @@ std::optional<PreparedArt::Ready> PreparedArt::takeReady() {
     for (const auto& item : items_) {
         if (!item->taken && item->raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             item->taken = true;
-            std::optional<Raster> made = item->raster.get();
-            if (made || item->cached) {
-                return Ready{item->sprite, item->key, item->fixed, made};
-            }
+            return Ready{item->sprite, item->key, item->fixed, item->raster.get()};
         }
     }
     return std::nullopt;

@@ -66,7 +66,6 @@ private:
         SpriteKey sprite;
         std::string key;
         bool fixed = true;
-        bool cached = false; // only written to the cache
         std::future<std::optional<Raster>> raster; // none: only written to the cache
         bool taken = false;
         ~Item();

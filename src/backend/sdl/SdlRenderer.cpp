@@ -397,11 +397,13 @@ SdlRenderer::Texture* SdlRenderer::sprite(const SpriteKey& key, bool warped) {
     if (!svg) {
         return nullptr;
     }
-    if (Texture* read = software_ && !warped && cache_ ? readIntoTexture(text, key, *svg) : nullptr) {
-        return read;
-    }
-    if (Texture* banded = software_ && !warped && cache_ && key.under ? backgroundInBands(text, key, *svg) : nullptr) {
-        return banded;
+    if (software_ && !warped && cache_) {
+        if (Texture* read = readIntoTexture(text, key, *svg)) {
+            return read;
+        }
+        if (Texture* banded = key.under ? backgroundInBands(text, key, *svg) : nullptr) {
+            return banded;
+        }
     }
     return rasteriseAndUpload(text, key.name, *svg, key, warped);
 }
