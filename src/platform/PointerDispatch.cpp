@@ -2,25 +2,38 @@
 
 #include "platform/Camera.hpp"
 #include "platform/Controller.hpp"
+#include "platform/PressArea.hpp"
 #include "platform/Scene.hpp"
-
-#include <cmath>
 
 namespace burger {
 
 namespace {
 
-SceneObject* topmost(const SceneObject& object, Vec2 world, SceneObject* found) {
+// Every active object, in the order they are drawn: a parent before its children, the
+// children in their order, so a later one lies over an earlier one.
+void drawOrder(const SceneObject& object, std::vector<SceneObject*>& out) {
     for (SceneObject* child : object.children()) {
-        if (!child->activeSelf()) {
-            continue;
+        if (child->activeSelf()) {
+            out.push_back(child);
+            drawOrder(*child, out);
         }
-        if (PointerDispatch::takesPress(*child, world)) {
-            found = child;
-        }
-        found = topmost(*child, world, found);
     }
-    return found;
+}
+
+bool takesPressExactly(const SceneObject& object, Vec2 world) {
+    const std::optional<PressShape> shape = PressArea::ownShape(object);
+    return shape && shape->contains(world);
+}
+
+// Whether something drawn over the object takes a press at its shape's centre: a lock
+// mark over an item keeps the whole item from the finger, its grown area too.
+bool covered(const std::vector<SceneObject*>& drawn, std::size_t index, Vec2 centre) {
+    for (std::size_t above = index + 1; above < drawn.size(); ++above) {
+        if (takesPressExactly(*drawn[above], centre)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class Hook>
@@ -37,20 +50,39 @@ bool deliverDrag(SceneObject& target, Hook hook) {
 
 } // namespace
 
-bool PointerDispatch::takesPress(const SceneObject& object, Vec2 world) {
-    if (const Collider* collider = object.collider()) {
-        return collider->contains(world);
-    }
-    const Image* image = object.image();
-    if (!image || !image->enabled() || !image->touchable()) {
-        return false;
-    }
-    const Vec2 local = object.worldTransform().inverse().apply(world);
-    return std::fabs(local.x) <= image->size().x * 0.5f && std::fabs(local.y) <= image->size().y * 0.5f;
-}
-
 SceneObject* PointerDispatch::hitTest(const Scene& scene, Vec2 world) {
-    return topmost(scene.root(), world, nullptr);
+    std::vector<SceneObject*> drawn;
+    drawOrder(scene.root(), drawn);
+    // The topmost object whose own shape holds the point lies over everything under it:
+    // it takes the press if pressing it does something, and keeps it from what is under it.
+    std::size_t above = 0;
+    SceneObject* top = nullptr;
+    for (std::size_t i = drawn.size(); i-- > 0;) {
+        if (takesPressExactly(*drawn[i], world)) {
+            top = drawn[i];
+            above = i + 1;
+            break;
+        }
+    }
+    if (top && PressArea::answersPress(*top)) {
+        return top;
+    }
+    // Beside every picture: the grown areas drawn over it that hold the point, the one
+    // whose picture is nearest winning, the upper one of two as near.
+    SceneObject* nearest = nullptr;
+    float nearestDistance = 0;
+    for (std::size_t i = above; i < drawn.size(); ++i) {
+        const std::optional<PressShape> area = PressArea::now(*drawn[i]);
+        if (!area || !area->contains(world)) {
+            continue;
+        }
+        const float distance = PressArea::distanceFromPicture(*drawn[i], world);
+        if ((!nearest || distance <= nearestDistance) && !covered(drawn, i, area->centre())) {
+            nearest = drawn[i];
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? nearest : top;
 }
 
 void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
@@ -120,7 +152,8 @@ void PointerDispatch::release(const Camera& camera, const Input& input) {
     }
     const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
     // A press that came too soon for its guarded button is no tap at all: not even heard.
-    if (press.tooSoon || !takesPress(*press.target, {world.x, world.y})) {
+    const std::optional<PressShape> area = PressArea::now(*press.target);
+    if (press.tooSoon || !area || !area->contains({world.x, world.y})) {
         return;
     }
     // Heard beside the button's operation, before it can hide the object or leave the scene.

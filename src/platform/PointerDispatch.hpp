@@ -12,7 +12,8 @@ class Scene;
 class SceneObject;
 
 // Turns presses, moves and releases of each pointer (the mouse, or each finger) into
-// drags, drag ends and taps for the topmost object under the press.
+// drags, drag ends and taps for the object the press reaches (`hitTest`); a tap is a
+// press let go of within that object's press area.
 class PointerDispatch {
 public:
     enum class Kind { Press, Move, Release };
@@ -30,10 +31,12 @@ public:
     // Whether the pointer's press, queued or delivered, is this dispatch's to follow.
     bool holds(int pointer) const;
 
-    // The topmost active object that takes a press at a world point: its collider
-    // contains it or, with none, its enabled image does (unless the image lets presses through).
+    // The object a press at a world point reaches (PressArea): the topmost active object
+    // whose own shape holds the point, if pressing it does something; else, of the grown
+    // press areas drawn over it that hold the point and whose objects nothing covers at
+    // their centre, the one whose picture is nearest; else the topmost object, which
+    // takes the press and does nothing with it. Null where nothing takes it.
     static SceneObject* hitTest(const Scene& scene, Vec2 world);
-    static bool takesPress(const SceneObject& object, Vec2 world);
 
 private:
     struct Press {
