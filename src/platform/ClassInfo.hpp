@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,10 @@ struct FieldInfo {
 struct OperationInfo {
     std::string name;
     std::function<void(Controller&)> run;
+    // The member function itself (`void (T::*)()`), where the operation is one, so that
+    // C++ schedules it by the member rather than by its name; empty for an operation of a
+    // family made from data.
+    std::any member;
 };
 
 // A controller class as scenes and scripts see it: its name, how to make one, its

@@ -179,7 +179,7 @@ TEST(SceneLoader, AFailedSceneChangeLeavesTheRunningSceneAsItWas) {
     w.scene("s", R"({"objects": [{"name": "a", "controllers": [{"class": "probe"}]}]})");
     w.scene("other", R"({"objects": [{"name": "x", "image": {"sprite": "nosuch", "size": [1, 1]}}]})");
     w.start("s");
-    w.controllerOf("a").later("leave", 0);
+    w.controllerOf("a").later(&probe::leave, 0);
     EXPECT_THROW(w.frames(1), GameError);
     EXPECT_EQ(w.engine->scene().name(), "s");
 }
