@@ -20,6 +20,8 @@ class AudioSource;
 enum class FieldKind { Object, Image, Animator, Particles, Audio };
 
 const char* fieldKindName(FieldKind kind);
+// The same with its article, for messages: "an image", "a scene object".
+std::string aFieldKind(FieldKind kind);
 // Whether `object` carries what a field of `kind` needs.
 bool objectHas(const SceneObject& object, FieldKind kind);
 

@@ -53,7 +53,7 @@ void Controller::prepareScene(std::string_view name) { services_->sceneAhead = s
 
 void Controller::require(const SceneObject* object, FieldKind kind, const char* field) const {
     if (!object || !objectHas(*object, kind)) {
-        throw GameError(std::string("field '") + field + "': needs an object with an " + fieldKindName(kind) +
+        throw GameError(std::string("field '") + field + "': needs an object with " + aFieldKind(kind) +
                         (object ? ", and '" + object->name() + "' has none" : ", and it is not set"));
     }
 }
