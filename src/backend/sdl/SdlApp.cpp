@@ -2,6 +2,7 @@
 
 #include "backend/Memory.hpp"
 #include "backend/TaskRunner.hpp"
+#include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/GameScreen.hpp"
 #include "backend/sdl/SdlAudio.hpp"
@@ -97,7 +98,7 @@ public:
             cache_ = std::make_unique<ArtCache>(folder);
         }
 #endif
-        tasks_ = makeTaskRunner();
+        tasks_ = makeTaskRunner(artbudget::rasterWorkers);
         // Rasterising the first scene's art is most of the wait for its first frame: it
         // starts now, on other threads, and overlaps opening the window. What the art
         // cache holds is read back at once instead, so that a start whose art is all
