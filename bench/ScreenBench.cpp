@@ -5,6 +5,7 @@
 #include "backend/Memory.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/headless/Recorder.hpp"
+#include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/GameScreen.hpp"
 #include "platform/ControllerRegistry.hpp"
@@ -39,7 +40,7 @@ ScreenBench::ScreenBench(int width, int height) : width_(width), height_(height)
     if (const std::string folder = ArtCache::userFolder(); !folder.empty()) {
         cache_ = std::make_unique<ArtCache>(folder);
     }
-    tasks_ = makeTaskRunner();
+    tasks_ = makeTaskRunner(artbudget::rasterWorkers);
 }
 
 ScreenBench::~ScreenBench() {

@@ -27,7 +27,7 @@ public:
 
     void create() override {
         for (int k = 0; k < SyntheticScene::callsPerGroup; ++k) {
-            schedule("later", 1e6 + object().order() + k);
+            schedule(&benchgroup::later, 1e6 + object().order() + k);
         }
     }
     void start() override { home_ = object().localPosition(); }
@@ -50,7 +50,7 @@ public:
     static void describe(ClassBuilder<benchticker>& c) { describeGroup(c); }
     void create() override {
         benchgroup::create();
-        scheduleRepeating("tick", 0.1, 0.25);
+        scheduleRepeating(&benchgroup::tick, 0.1, 0.25);
     }
 };
 

@@ -20,7 +20,8 @@ public:
     void post(std::function<void()> task) override { task(); }
 };
 
-// The platform's own: worker threads where there are any.
-std::unique_ptr<TaskRunner> makeTaskRunner();
+// The platform's own: up to `workers` worker threads where there are any, leaving the
+// drawing thread a core of its own.
+std::unique_ptr<TaskRunner> makeTaskRunner(unsigned workers);
 
 } // namespace burger

@@ -52,15 +52,12 @@ void WorkerThreads::work() {
     }
 }
 
-std::unique_ptr<TaskRunner> makeTaskRunner() {
+std::unique_ptr<TaskRunner> makeTaskRunner([[maybe_unused]] unsigned workers) {
 #if defined(__EMSCRIPTEN__)
     return std::make_unique<InlineTasks>();
 #else
-    // Two rasterise a step's art well within its loading screen's 2 s; each more would
-    // hold one more picture being made at once (about a megabyte to a band's four), and
-    // a small phone's drawing thread keeps a core of its own.
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    return std::make_unique<WorkerThreads>(std::min(2u, cores - 1));
+    return std::make_unique<WorkerThreads>(std::min(workers, cores - 1));
 #endif
 }
 

@@ -18,7 +18,7 @@ void adcard::create() {
     shownAt_ = time();
     closebutton->setActive(false);
     timer->setFillAmount(0);
-    schedule("closebuttongetactive", closableAfter);
+    schedule(&adcard::closebuttongetactive, closableAfter);
 }
 
 void adcard::update() {

@@ -15,7 +15,7 @@ void loading::Loadingbar() { Bar->setFillAmount(Bar->fillAmount() + 0.1f); }
 void loading::update() {
     // One more bar call every frame: from 1 s on they come due one a frame, so the bar
     // fills within ten frames and then stays full.
-    scheduleRepeating("Loadingbar", 1.0, 3.0);
+    scheduleRepeating(&loading::Loadingbar, 1.0, 3.0);
 
     const auto& table = routeTable();
     const Route* picked = &table.front();
@@ -25,7 +25,7 @@ void loading::update() {
             break;
         }
     }
-    schedule(picked->operation, 2.0);
+    scheduleNamed(picked->operation, 2.0);
     prepareScene(picked->scene);
 }
 

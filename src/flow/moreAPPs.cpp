@@ -31,7 +31,7 @@ void moreAPPs::skipbutton() {
 
 void moreAPPs::Cross() {
     AD->setActive(false);
-    schedule("ADgetactive", 5.0);
+    schedule(&moreAPPs::ADgetactive, 5.0);
 }
 
 void moreAPPs::ADgetactive() { AD->setActive(true); }

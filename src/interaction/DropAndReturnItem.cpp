@@ -12,7 +12,7 @@ void DropAndReturnItem::prepare() {
 }
 
 void DropAndReturnItem::reach(SceneObject&) {
-    schedule("juicePositioning", 0.5);
+    schedule(&DropAndReturnItem::juicePositioning, 0.5);
     // A burst still going on is not started again, and its sound stays with it.
     if (!Particle->isPlaying()) {
         Particle->play();

@@ -2,6 +2,8 @@
 
 #include "platform/SceneObject.hpp"
 
+#include <string_view>
+
 namespace burger {
 
 const char* fieldKindName(FieldKind kind) {
@@ -13,6 +15,12 @@ const char* fieldKindName(FieldKind kind) {
     case FieldKind::Audio: return "audio source";
     }
     return "?";
+}
+
+std::string aFieldKind(FieldKind kind) {
+    const std::string name = fieldKindName(kind);
+    const bool vowel = std::string_view("aeiou").find(name.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
 }
 
 bool objectHas(const SceneObject& object, FieldKind kind) {

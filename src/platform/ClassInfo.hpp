@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class AudioSource;
 enum class FieldKind { Object, Image, Animator, Particles, Audio };
 
 const char* fieldKindName(FieldKind kind);
+// The same with its article, for messages: "an image", "a scene object".
+std::string aFieldKind(FieldKind kind);
 // Whether `object` carries what a field of `kind` needs.
 bool objectHas(const SceneObject& object, FieldKind kind);
 
@@ -33,6 +36,10 @@ struct FieldInfo {
 struct OperationInfo {
     std::string name;
     std::function<void(Controller&)> run;
+    // The member function itself (`void (T::*)()`), where the operation is one, so that
+    // C++ schedules it by the member rather than by its name; empty for an operation of a
+    // family made from data.
+    std::any member;
 };
 
 // A controller class as scenes and scripts see it: its name, how to make one, its

@@ -27,16 +27,24 @@ void Controller::run(std::string_view operation) { runOperation(operationIndex(o
 
 void Controller::runOperation(std::size_t index) { class_->operations.at(index).run(*this); }
 
-void Controller::schedule(std::string_view operation, double delay) {
-    scene_->scheduler().schedule(*this, operationIndex(operation), services_->now + delay);
+GameError Controller::undescribedOperation() const {
+    return GameError("class '" + class_->name + "': a call is scheduled for an operation the class does not describe");
 }
 
-void Controller::scheduleRepeating(std::string_view operation, double delay, double period) {
+void Controller::scheduleNamed(std::string_view operation, double delay) {
+    scheduleOperation(operationIndex(operation), delay);
+}
+
+void Controller::scheduleOperation(std::size_t operation, double delay) {
+    scene_->scheduler().schedule(*this, operation, services_->now + delay);
+}
+
+void Controller::scheduleRepeatingOperation(std::size_t operation, double delay, double period) {
     if (period <= 0) {
-        throw GameError("class '" + class_->name + "': repeating call '" + std::string(operation) +
+        throw GameError("class '" + class_->name + "': repeating call '" + class_->operations.at(operation).name +
                         "' needs a period above 0");
     }
-    scene_->scheduler().scheduleRepeating(*this, operationIndex(operation), services_->now + delay, period);
+    scene_->scheduler().scheduleRepeating(*this, operation, services_->now + delay, period);
 }
 
 void Controller::loadScene(std::string_view name) { services_->requestedScene = std::string(name); }
@@ -45,7 +53,7 @@ void Controller::prepareScene(std::string_view name) { services_->sceneAhead = s
 
 void Controller::require(const SceneObject* object, FieldKind kind, const char* field) const {
     if (!object || !objectHas(*object, kind)) {
-        throw GameError(std::string("field '") + field + "': needs an object with an " + fieldKindName(kind) +
+        throw GameError(std::string("field '") + field + "': needs an object with " + aFieldKind(kind) +
                         (object ? ", and '" + object->name() + "' has none" : ", and it is not set"));
     }
 }

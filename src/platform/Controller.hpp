@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/ClassInfo.hpp"
+#include "platform/GameError.hpp"
 #include "platform/Vec.hpp"
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace burger {
 
@@ -67,8 +69,20 @@ public:
     void markStarted() { started_ = true; }
 
 protected:
-    void schedule(std::string_view operation, double delay);
-    void scheduleRepeating(std::string_view operation, double delay, double period);
+    // Runs one of the class's operations after `delay` seconds of game time (and then every
+    // `period` seconds): the operation is the member itself, `schedule(&jugdrag::jug2deactive,
+    // 1.0)`, so a misspelt one does not build. It must be one the class describes.
+    template <class C>
+    void schedule(void (C::*operation)(), double delay) {
+        scheduleOperation(operationIndex(operation), delay);
+    }
+    template <class C>
+    void scheduleRepeating(void (C::*operation)(), double delay, double period) {
+        scheduleRepeatingOperation(operationIndex(operation), delay, period);
+    }
+    // For an operation of a family the class makes from data (one per route, say): its
+    // name comes from the same data that made it.
+    void scheduleNamed(std::string_view operation, double delay);
     // Replaces the current scene once the running operation has returned.
     void loadScene(std::string_view name);
     // Says which scene is likely to come next, so that its art is made ready meanwhile;
@@ -95,6 +109,21 @@ protected:
 
 private:
     std::size_t operationIndex(std::string_view operation) const;
+    template <class C>
+    std::size_t operationIndex(void (C::*operation)()) const {
+        static_assert(std::is_base_of_v<Controller, C>, "an operation of a controller");
+        const auto& operations = class_->operations;
+        for (std::size_t i = 0; i < operations.size(); ++i) {
+            const auto* member = std::any_cast<void (C::*)()>(&operations[i].member);
+            if (member && *member == operation) {
+                return i;
+            }
+        }
+        throw undescribedOperation();
+    }
+    GameError undescribedOperation() const;
+    void scheduleOperation(std::size_t operation, double delay);
+    void scheduleRepeatingOperation(std::size_t operation, double delay, double period);
 
     SceneObject* object_ = nullptr;
     Scene* scene_ = nullptr;

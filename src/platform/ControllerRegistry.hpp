@@ -41,7 +41,12 @@ public:
     template <class Fn>
         requires std::is_invocable_v<Fn, T&>
     void operation(std::string name, Fn fn) {
-        info_.operations.push_back({std::move(name), [fn](Controller& c) { std::invoke(fn, static_cast<T&>(c)); }});
+        std::any member;
+        if constexpr (std::is_member_function_pointer_v<Fn>) {
+            member = fn;
+        }
+        info_.operations.push_back(
+            {std::move(name), [fn](Controller& c) { std::invoke(fn, static_cast<T&>(c)); }, std::move(member)});
     }
 
 private:
@@ -62,8 +67,8 @@ private:
     ClassInfo& info_;
 };
 
-// A field or an operation under the name of its member, which scenes and scheduled calls
-// use: `BURGER_FIELD(c, jug2)` is `c.field("jug2", &jugdrag::jug2)`, the name spelled once.
+// A field or an operation under the name of its member, which scenes, buttons and play
+// scripts use: `BURGER_FIELD(c, jug2)` is `c.field("jug2", &jugdrag::jug2)`, the name spelled once.
 #define BURGER_FIELD(builder, member) \
     (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Class::member)
 #define BURGER_OPERATION(builder, member) \

@@ -81,7 +81,7 @@ public:
             }
             const SceneDef::ObjectDef& target = def_.objects[it->second];
             if (!carries(target, p.field->kind)) {
-                throw GameError(p.where + ": needs an " + std::string(fieldKindName(p.field->kind)) + ", and object " +
+                throw GameError(p.where + ": needs " + aFieldKind(p.field->kind) + ", and object " +
                                 inQuotes(p.target) + " has none");
             }
             def_.objects[p.object].controllers[p.controller].fields.emplace_back(p.field, it->second);
@@ -411,8 +411,8 @@ private:
             }
             for (const FieldInfo& fi : info->fields) {
                 if (!bound.contains(fi.name)) {
-                    throw GameError(cat + ": field " + inQuotes(fi.name) + ": not set (it needs an " +
-                                    fieldKindName(fi.kind) + ")");
+                    throw GameError(cat + ": field " + inQuotes(fi.name) + ": not set (it needs " +
+                                    aFieldKind(fi.kind) + ")");
                 }
             }
         }

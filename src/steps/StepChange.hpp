@@ -14,7 +14,8 @@ public:
     using Base::Base;
 
 protected:
-    void pressStepButton(AudioSource* sound, const char* flagOperation, bool interstitial) {
+    template <class C>
+    void pressStepButton(AudioSource* sound, void (C::*flagOperation)(), bool interstitial) {
         sound->play();
         this->schedule(flagOperation, 0.5);
         // The loading screen's art is made ready in the half second.

@@ -100,7 +100,7 @@ TEST_F(Cards, ACardStaysOverTheSceneChangesUnderItAndKeepsItsCalls) {
     EXPECT_EQ(w.engine->scene().name(), "other");
     EXPECT_EQ(shown(), "card");
     auto& onCard = static_cast<probe&>(*w.engine->card()->find("cardbutton")->controllers().front());
-    onCard.later("pong", 1.0);
+    onCard.later(&probe::pong, 1.0);
     w.frames(59);
     EXPECT_EQ(takeEvents("pong"), Events{});
     w.frames(2);

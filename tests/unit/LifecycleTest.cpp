@@ -105,7 +105,7 @@ TEST_F(Lifecycle, DisabledOrHiddenControllersGetNoUpdateAndNeverStartTwice) {
 TEST_F(Lifecycle, ANewSceneIsCreatedInTheFrameOfTheChangeAndStartsInTheNext) {
     w.scene("other", R"({"objects": [{"name": "z", "controllers": [{"class": "probe"}]}]})");
     w.frames(1);
-    w.controllerOf("a").later("leave", 0);
+    w.controllerOf("a").later(&probe::leave, 0);
     takeEvents();
     w.frames(1);
     EXPECT_EQ(takeEvents(), (Events{"update a", "create z"}));

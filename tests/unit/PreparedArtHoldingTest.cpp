@@ -1,5 +1,6 @@
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
+#include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/PreparedArt.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
 #include "platform/Assets.hpp"
@@ -89,7 +90,7 @@ TEST_F(Prepared, EveryPictureNotDrawnYetIsMadeOnceAndTakenOnce) {
                      absent = draw("absent", 10, 10);
     SpriteDraw unfilled = draw("small", 10, 10);
     unfilled.fill = 0.0f;
-    auto tasks = makeTaskRunner();
+    auto tasks = makeTaskRunner(artbudget::rasterWorkers);
     PreparedArt art({small, again, other, drawnAlready, broken, absent, unfilled}, std::nullopt, screen, *assets, nullptr, *tasks,
                     [&](const std::string& k) { return k == key(drawnAlready); });
     std::optional<Raster> made = art.take(key(small));
@@ -240,7 +241,7 @@ TEST_F(Prepared, HiddenArtIsUploadedOnceItsSceneSettledWithinTheFramesShareAndTh
         renderer.usePrepared("scene 3", std::make_unique<PreparedArt>(std::vector<SpriteDraw>{hidden}, std::nullopt,
                                                                       screen, *assets, nullptr, tasks, nothingDrawn()),
                              false);
-        for (int n = 1; n < SdlRenderer::settleFrames; ++n) frame(renderer);
+        for (int n = 1; n < artbudget::settleFrames; ++n) frame(renderer);
         EXPECT_FALSE(renderer.hasTexture(key(hidden))) << "not before the scene settled";
         frame(renderer, drawnThatFrame ? std::vector<SpriteDraw>{shownNow} : std::vector<SpriteDraw>{});
         EXPECT_EQ(renderer.hasTexture(key(hidden)), !drawnThatFrame) << "a frame that made more than its share";
@@ -265,7 +266,7 @@ TEST_F(Prepared, HiddenArtIsUploadedOnceItsSceneSettledWithinTheFramesShareAndTh
                                                                       nothingDrawn(), false),
                              false);
         if (full) frame(renderer, screenfuls); // three screens of its own
-        for (int n = full ? 1 : 0; n < SdlRenderer::settleFrames + 2; ++n) frame(renderer);
+        for (int n = full ? 1 : 0; n < artbudget::settleFrames + 2; ++n) frame(renderer);
         EXPECT_EQ(renderer.hasTexture(key(large)), !full) << full;
         EXPECT_FALSE(renderer.hasTexture(key(smallToo))) << full;
     }
@@ -301,7 +302,7 @@ TEST_F(Prepared, AllThatIsMadeReadyForASceneNamedAgainIsKept) {
             renderer.endFrame();
         }
         renderer.sceneChanged("loadingscene");
-        for (int n = 0; n < SdlRenderer::settleFrames + 2; ++n) {
+        for (int n = 0; n < artbudget::settleFrames + 2; ++n) {
             renderer.clear({0, 0, 0, 255});
             renderer.endFrame();
         }

@@ -102,15 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"DanglingReference", sceneOf(holderOf("objectholder", "target", "ghost")),
                  {"object 'h'", "field 'target'", "no object named 'ghost'"}},
         BadScene{"ImageFieldOnAnObjectWithoutOne", sceneOf(holderOf("imageholder", "picture", "plain")),
-                 {"object 'h'", "field 'picture'", "image", "'plain'"}},
+                 {"object 'h'", "field 'picture'", "needs an image", "'plain'"}},
         BadScene{"AnimatorFieldOnAnObjectWithoutOne", sceneOf(holderOf("animatorholder", "motion", "plain")),
-                 {"object 'h'", "field 'motion'", "animator", "'plain'"}},
+                 {"object 'h'", "field 'motion'", "needs an animator", "'plain'"}},
         BadScene{"ParticlesFieldOnAnObjectWithoutThem", sceneOf(holderOf("particlesholder", "sparks", "plain")),
-                 {"object 'h'", "field 'sparks'", "particle system", "'plain'"}},
+                 {"object 'h'", "field 'sparks'", "needs a particle system", "'plain'"}},
         BadScene{"AudioFieldOnAnObjectWithoutOne", sceneOf(holderOf("audioholder", "voice", "plain")),
-                 {"object 'h'", "field 'voice'", "audio source", "'plain'"}},
+                 {"object 'h'", "field 'voice'", "needs an audio source", "'plain'"}},
         BadScene{"ControllerFieldLeftUnset", sceneOf(R"({"name": "h", "controllers": [{"class": "imageholder"}]})"),
-                 {"object 'h'", "controller 'imageholder'", "field 'picture'", "not set"}},
+                 {"object 'h'", "controller 'imageholder'", "field 'picture'", "not set (it needs an image)"}},
+        BadScene{"ObjectFieldLeftUnset", sceneOf(R"({"name": "h", "controllers": [{"class": "objectholder"}]})"),
+                 {"object 'h'", "field 'target'", "not set (it needs a scene object)"}},
         BadScene{"DuplicateName", sceneOf(R"({"name": "a"}, {"name": "tray", "children": [{"name": "a"}]})"),
                  {"object 'a'", "duplicate"}},
         BadScene{"NameWithADot", sceneOf(R"({"name": "bun.top"})"), {"object 'bun.top'", "field 'name'", "dot"}},
@@ -179,7 +181,7 @@ TEST(SceneLoader, AFailedSceneChangeLeavesTheRunningSceneAsItWas) {
     w.scene("s", R"({"objects": [{"name": "a", "controllers": [{"class": "probe"}]}]})");
     w.scene("other", R"({"objects": [{"name": "x", "image": {"sprite": "nosuch", "size": [1, 1]}}]})");
     w.start("s");
-    w.controllerOf("a").later("leave", 0);
+    w.controllerOf("a").later(&probe::leave, 0);
     EXPECT_THROW(w.frames(1), GameError);
     EXPECT_EQ(w.engine->scene().name(), "s");
 }

@@ -177,13 +177,13 @@ TEST(SceneRefusal, ARefusedSceneChangeLeavesTheGameWhereItWas) {
     };
     probe::logUpdates = true;
     probe& a = w.controllerOf("a");
-    a.later("ping", 0.5);
-    for (int i = 0; i < 3; ++i) a.later("leave", 0);
+    a.later(&probe::ping, 0.5);
+    for (int i = 0; i < 3; ++i) a.later(&probe::leave, 0);
     w.frames(1);
     EXPECT_EQ(w.engine->scene().name(), "s");
     ASSERT_EQ(refused.size(), 1u) << "reported once, however often it is asked for";
     EXPECT_NE(refused[0].find("field 'jug2'"), std::string::npos) << refused[0];
-    a.later("leave", 0);
+    a.later(&probe::leave, 0);
     w.frames(40);
     EXPECT_EQ(refused.size(), 1u);
     const std::vector<std::string> seen = takeEvents();
@@ -223,7 +223,7 @@ TEST(SceneRefusal, ABrokenSceneNamedAheadIsStillRefusedAtItsLoad) {
         w.frames(1);
         EXPECT_EQ(ahead.size(), c.offered ? 1u : 0u);
         EXPECT_TRUE(refused.empty()) << "naming it ahead refuses nothing yet";
-        a.later("leave", 0);
+        a.later(&probe::leave, 0);
         w.frames(1);
         EXPECT_EQ(w.engine->scene().name(), "s");
         ASSERT_EQ(refused.size(), 1u);

@@ -25,10 +25,10 @@ TEST(Scheduler, RunsEarliestFirstAndTiesInSchedulingOrder) {
     TestWorld w;
     w.scene("s", twoProbes);
     w.start("s");
-    w.controllerOf("a").later("pong", 0.5);
-    w.controllerOf("b").later("ping", 0.2);
-    w.controllerOf("a").later("ping", 0.2);
-    w.controllerOf("b").later("pong", 0.2);
+    w.controllerOf("a").later(&probe::pong, 0.5);
+    w.controllerOf("b").later(&probe::ping, 0.2);
+    w.controllerOf("a").later(&probe::ping, 0.2);
+    w.controllerOf("b").later(&probe::pong, 0.2);
     w.frames(40);
     EXPECT_EQ(calls(), (std::vector<std::string>{"ping b", "ping a", "pong b", "pong a"}));
 }
@@ -37,7 +37,7 @@ TEST(Scheduler, CallRunsInTheFrameItComesDue) {
     TestWorld w;
     w.scene("s", twoProbes);
     Engine& e = w.start("s");
-    w.controllerOf("a").later("ping", 1.0); // at t = 0: due in the frame of t = 1.0, the 61st
+    w.controllerOf("a").later(&probe::ping, 1.0); // at t = 0: due in the frame of t = 1.0, the 61st
     w.frames(60);
     EXPECT_TRUE(calls().empty()) << "ran at t=" << e.now();
     w.frames(1);
@@ -48,7 +48,7 @@ TEST(Scheduler, RepeatingCallFirstAfterDelayThenEveryPeriod) {
     TestWorld w;
     w.scene("s", twoProbes);
     w.start("s");
-    w.controllerOf("a").every("ping", 1.0, 0.5);
+    w.controllerOf("a").every(&probe::ping, 1.0, 0.5);
     w.frames(60); // t = 0 .. 59/60
     EXPECT_EQ(calls().size(), 0u);
     w.frames(1); // t = 1.0
@@ -65,32 +65,35 @@ TEST(Scheduler, CallsSurviveHidingAndDisablingButNotLeavingTheScene) {
     w.scene("other", R"({"objects": []})");
     w.start("s");
     probe& a = w.controllerOf("a");
-    a.later("ping", 0.1);
-    a.later("hide", 0.0);
+    a.later(&probe::ping, 0.1);
+    a.later(&probe::hide, 0.0);
     a.setEnabled(false);
     w.frames(10);
     EXPECT_EQ(calls(), std::vector<std::string>{"ping a"});
 
     probe& b = w.controllerOf("b");
-    b.every("pong", 0.2, 0.2);
-    b.later("leave", 0.1);
+    b.every(&probe::pong, 0.2, 0.2);
+    b.later(&probe::leave, 0.1);
     w.frames(60);
     EXPECT_EQ(w.engine->scene().name(), "other");
     EXPECT_EQ(calls(), std::vector<std::string>{"ping a"}) << "the old scene's calls went with it";
     EXPECT_EQ(w.engine->scene().scheduler().pending(), 0u);
 }
 
-TEST(Scheduler, UnknownOperationIsAnErrorAtTheCall) {
+TEST(Scheduler, AnOperationTheClassDoesNotDescribeIsAnErrorAtTheCall) {
+    // A misspelt operation does not build; one left out of the class's description is
+    // refused where it is scheduled, naming the class.
     TestWorld w;
     w.scene("s", twoProbes);
     w.start("s");
     try {
-        w.controllerOf("a").later("pnig", 1.0);
+        w.controllerOf("a").later(&probe::undescribed, 1.0);
         FAIL() << "expected an error";
     } catch (const GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("no operation 'pnig'"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("object 'a'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("class 'probe'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("does not describe"), std::string::npos) << e.what();
     }
+    EXPECT_EQ(w.engine->scene().scheduler().pending(), 0u);
 }
 
 } // namespace burger::test

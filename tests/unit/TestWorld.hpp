@@ -55,10 +55,12 @@ public:
     void pong() { note("pong"); }
     void hide() { object().setActive(false); }
     void leave() { loadScene("other"); }
+    // A member the class leaves out of its description: no scene or call may run it.
+    void undescribed() {}
 
     // Scheduling is protected in controllers; tests schedule through these.
-    void later(const char* op, double delay) { schedule(op, delay); }
-    void every(const char* op, double delay, double period) { scheduleRepeating(op, delay, period); }
+    void later(void (probe::*op)(), double delay) { schedule(op, delay); }
+    void every(void (probe::*op)(), double delay, double period) { scheduleRepeating(op, delay, period); }
     void nameAhead(std::string_view scene) { prepareScene(scene); }
 
     static inline bool logUpdates = false;

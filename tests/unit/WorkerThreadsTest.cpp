@@ -118,7 +118,7 @@ TEST(InlineTasks, EachTaskRunsAtOnceOnTheCallersThread) {
 }
 
 TEST(TaskRunner, ThePlatformsRunnerRunsEveryTask) {
-    const std::unique_ptr<TaskRunner> tasks = makeTaskRunner();
+    const std::unique_ptr<TaskRunner> tasks = makeTaskRunner(2);
     std::vector<std::future<int>> results;
     for (int i = 0; i < 20; ++i) {
         auto made = std::make_shared<std::promise<int>>();

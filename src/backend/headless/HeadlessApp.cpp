@@ -5,8 +5,10 @@
 #include "backend/Trace.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
+#include "platform/Scene.hpp"
 #include "platform/UserSettings.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,6 +28,19 @@ std::string shotsProblem(const std::string& folder) {
     if (!std::filesystem::is_directory(folder, ec)) return folder + ": is not a folder, so screenshots cannot go in it";
     if (access(folder.c_str(), W_OK | X_OK) != 0) return folder + ": the screenshot folder cannot be written";
     return {};
+}
+
+// One line for a script that passed: where it ended and what it wrote.
+std::string passedSummary(const HeadlessOptions& options, const Engine& engine, int screenshots) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", engine.now());
+    std::string line = options.script + ": passed: scene '" + engine.scene().name() + "', " +
+                       std::to_string(engine.frameNumber()) + " frames, " + seconds + " s of game time";
+    if (options.shots) {
+        line += ", " + std::to_string(screenshots) + (screenshots == 1 ? " screenshot" : " screenshots") + " in " +
+                *options.shots;
+    }
+    return line;
 }
 
 } // namespace
@@ -89,6 +104,7 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         if (options.trace) {
             writeTraceEnd(trace, engine);
         }
+        std::cout << passedSummary(options, engine, runner.screenshotsWritten()) << '\n';
     } catch (const ExpectationFailed& e) {
         std::cerr << e.what() << '\n';
         result = ExpectationFailedExit;

@@ -244,6 +244,7 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
         screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png",
                           engine_.card());
+        ++screenshotsWritten_;
     } else if (command == "expect") {
         expect(line);
     }

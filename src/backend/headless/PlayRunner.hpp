@@ -32,6 +32,8 @@ public:
     // Told after every frame the script runs (a benchmark draws and times each one).
     std::function<void()> afterFrame;
 
+    int screenshotsWritten() const { return screenshotsWritten_; }
+
 private:
     void execute(const PlayScript::Line& line);
     void expect(const PlayScript::Line& line);
@@ -54,6 +56,7 @@ private:
     double fps_;
     std::optional<std::string> shots_;
     std::unique_ptr<Screenshot> screenshot_;
+    int screenshotsWritten_ = 0;
     std::map<std::string, Vec2> marks_;
     std::optional<Vec2> pointer_;
     std::string where_;

@@ -1,6 +1,7 @@
 #include "backend/sdl/PreparedArt.hpp"
 
 #include "backend/TaskRunner.hpp"
+#include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
 #include "platform/Assets.hpp"
 
@@ -30,8 +31,9 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         const long long pixels = static_cast<long long>(key.part.w) * key.part.h;
         const long long screenPixels = static_cast<long long>(screen.x) * screen.y;
         // At start-up the first frame takes its art at once: held, however large.
-        const bool hold = cached == Cached::Now || (cache ? firstFrame && pixels * 8 <= screenPixels
-                                                           : pixels * 2 <= screenPixels || firstFrame);
+        const bool hold = cached == Cached::Now ||
+                          (cache ? firstFrame && pixels * artbudget::heldShareOfScreen <= screenPixels
+                                 : pixels * artbudget::heldShareWithoutCache <= screenPixels || firstFrame);
         if (!hold && !cache) {
             continue; // it would have nowhere to go
         }

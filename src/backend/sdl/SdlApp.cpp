@@ -2,6 +2,7 @@
 
 #include "backend/Memory.hpp"
 #include "backend/TaskRunner.hpp"
+#include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/GameScreen.hpp"
 #include "backend/sdl/SdlAudio.hpp"
@@ -56,6 +57,13 @@ std::optional<std::string> readThroughSdl(const std::string& path) {
     return data;
 }
 
+// The path this program was started from, for a command line the player can copy.
+std::string thisProgram() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("burger") : self.string();
+}
+
 class Window {
 public:
     Window(const WindowOptions& options, const ControllerRegistry& registry)
@@ -90,7 +98,7 @@ public:
             cache_ = std::make_unique<ArtCache>(folder);
         }
 #endif
-        tasks_ = makeTaskRunner();
+        tasks_ = makeTaskRunner(artbudget::rasterWorkers);
         // Rasterising the first scene's art is most of the wait for its first frame: it
         // starts now, on other threads, and overlaps opening the window. What the art
         // cache holds is read back at once instead, so that a start whose art is all
@@ -183,11 +191,12 @@ private:
         const char* driver = init ? SDL_GetCurrentVideoDriver() : nullptr;
         const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
         if (!init || (invisible && !SDL_getenv("SDL_VIDEODRIVER"))) {
+            const std::string program = thisProgram();
             std::fprintf(stderr,
                          "burger: cannot open a window: %s\n"
                          "With no display, play the game headless instead:\n"
-                         "  burger --headless --script FILE [--shots DIR]   (see burger --help)\n",
-                         init ? "no display found" : SDL_GetError());
+                         "  %s --headless --script FILE [--shots DIR]   (see %s --help)\n",
+                         init ? "no display found" : SDL_GetError(), program.c_str(), program.c_str());
             return false;
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -1,3 +1,4 @@
+#include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
 
 #include "backend/sdl/ArtCache.hpp"
@@ -153,7 +154,7 @@ std::size_t SdlRenderer::ownBytes(const std::unordered_set<std::string>& keep) c
 }
 
 std::size_t SdlRenderer::roomBytes() const {
-    return static_cast<std::size_t>(output_.x) * static_cast<std::size_t>(output_.y) * 4 * 3;
+    return static_cast<std::size_t>(output_.x) * static_cast<std::size_t>(output_.y) * 4 * artbudget::roomScreens;
 }
 
 void SdlRenderer::trimEarlier(const std::unordered_set<std::string>& keep, std::size_t coming) {
@@ -243,10 +244,10 @@ void SdlRenderer::uploadAhead() {
     // What it hides waits for the scene to have settled, and only what is large of it is
     // read from the cache ahead, while the scene's textures leave room for it: the rest
     // is read at its showing, a small picture in a fraction of a millisecond.
-    long long budget = static_cast<long long>(output_.x) * output_.y / 2 - madeThisFrame_;
+    long long budget = static_cast<long long>(output_.x) * output_.y / artbudget::uploadShareOfScreen - madeThisFrame_;
     for (const Prepared& set : prepared_) {
         const bool nextScene = set.firstFrame && set.scene != scene_;
-        const bool hiddenHere = !set.firstFrame && set.scene == scene_ && frame_ >= sceneFirstFrame_ + settleFrames;
+        const bool hiddenHere = !set.firstFrame && set.scene == scene_ && frame_ >= sceneFirstFrame_ + artbudget::settleFrames;
         if (!nextScene && !hiddenHere) {
             continue;
         }
@@ -265,7 +266,7 @@ void SdlRenderer::uploadAhead() {
             if (!ready->raster) {
                 // Only in the cache: left to its draw where the cache no longer holds it.
                 const std::size_t bytes = static_cast<std::size_t>(pixels) * 4;
-                const bool large = pixels * 8 > static_cast<long long>(output_.x) * output_.y;
+                const bool large = pixels * artbudget::heldShareOfScreen > static_cast<long long>(output_.x) * output_.y;
                 if (hiddenHere && (!large || ownBytes(firstFrameKeys_) + bytes > roomBytes())) {
                     continue;
                 }

@@ -66,8 +66,6 @@ public:
     bool hasHiddenPrepared(const std::string& scene) const;
     // Where fresh rasters are written to the cache (in line unless set).
     void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
-    // Frames a scene settles in, what it hides at first waiting meanwhile: half a second.
-    static constexpr long long settleFrames = 30;
     // Whether the texture of this key is there to draw.
     bool hasTexture(const std::string& key) const { return textures_.count(key) != 0; }
 

@@ -1,3 +1,4 @@
+#include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/SpriteRaster.hpp"
 
 #include "backend/DecimalText.hpp"
@@ -296,8 +297,8 @@ std::optional<Uint32> oneColour(SDL_Surface* s) {
     return (Uint32{a} << 24) | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
 }
 
-// Rows of a band of a picture `w` pixels wide: about a megabyte of them.
-int bandRows(int w) { return std::max(1, (1 << 18) / std::max(1, w)); }
+// Rows of a band of a picture `w` pixels wide.
+int bandRows(int w) { return std::max(1, artbudget::bandPixels / std::max(1, w)); }
 
 } // namespace
 

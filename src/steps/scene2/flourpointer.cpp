@@ -25,7 +25,7 @@ void flourpointer::describe(ClassBuilder<flourpointer>& c) {
     BURGER_OPERATION(c, loadingscenegetactive);
 }
 
-void flourpointer::onclick() { pressStepButton(nextbuttonaudio, "loadingscenegetactive", true); }
+void flourpointer::onclick() { pressStepButton(nextbuttonaudio, &flourpointer::loadingscenegetactive, true); }
 
 void flourpointer::loadingscenegetactive() { leaveFor(scene2changetoscene3); }
 

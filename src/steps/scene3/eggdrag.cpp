@@ -35,7 +35,7 @@ void eggdrag::onclick() {
     egg2->setActive(false);
     egg1->setActive(true);
     egg2->animator()->setEnabled(false);
-    schedule("egggetactive", 0.5);
+    schedule(&eggdrag::egggetactive, 0.5);
 }
 
 void eggdrag::egggetactive() {

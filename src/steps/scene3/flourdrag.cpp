@@ -27,11 +27,11 @@ void flourdrag::describe(ClassBuilder<flourdrag>& c) {
     BURGER_OPERATION(c, flourgetactive);
 }
 
-void flourdrag::reach(SceneObject&) { schedule("pointergetactive", 2.0); }
+void flourdrag::reach(SceneObject&) { schedule(&flourdrag::pointergetactive, 2.0); }
 
 void flourdrag::onclick() {
     emptyspoon->setActive(true);
-    schedule("flourgetactive", 4.0);
+    schedule(&flourdrag::flourgetactive, 4.0);
     emptyspoon2->setActive(false);
     pointer->setActive(false);
 }

@@ -48,7 +48,7 @@ void jugdrag::onclick() {
     if (particles->isPlaying()) {
         particles->stop();
     }
-    schedule("jug2deactive", 1.0);
+    schedule(&jugdrag::jug2deactive, 1.0);
 }
 
 void jugdrag::jug2deactive() {
@@ -60,9 +60,9 @@ void jugdrag::jug2deactive() {
     nextbotton->setActive(true);
 }
 
-void jugdrag::onclick2() { pressStepButton(nextbuttonaudio, "loadingscenegetactive", true); }
+void jugdrag::onclick2() { pressStepButton(nextbuttonaudio, &jugdrag::loadingscenegetactive, true); }
 
-void jugdrag::onclick3() { pressStepButton(backbuttonaudio, "loadingsceneactive", false); }
+void jugdrag::onclick3() { pressStepButton(backbuttonaudio, &jugdrag::loadingsceneactive, false); }
 
 void jugdrag::loadingscenegetactive() { leaveFor(scene3changetoscene4); }
 

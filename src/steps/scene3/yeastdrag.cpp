@@ -36,7 +36,7 @@ void yeastdrag::onclick() {
     yeast3->setActive(true);
     yeast2->image()->setEnabled(false);
     bottlelid2->setActive(false);
-    schedule("yeastspreadgetactive", 4.0);
+    schedule(&yeastdrag::yeastspreadgetactive, 4.0);
 }
 
 void yeastdrag::yeastspreadgetactive() {

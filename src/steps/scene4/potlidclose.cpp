@@ -84,7 +84,7 @@ void potlidclose::onclick1() {
     progressbar2->setActive(true);
     powerbotton2->setActive(true);
     powerbottonpointer->setActive(false);
-    schedule("powerbottongetactive", 4.0);
+    schedule(&potlidclose::powerbottongetactive, 4.0);
 }
 
 void potlidclose::powerbottongetactive() {
@@ -106,7 +106,7 @@ void potlidclose::onclick3() {
     burger3->setActive(true);
     burger2->setActive(false);
     beeg->setActive(true);
-    schedule("burger4getactive", 2.0);
+    schedule(&potlidclose::burger4getactive, 2.0);
 }
 
 void potlidclose::burger4getactive() {
@@ -131,7 +131,7 @@ void potlidclose::onclick6() {
     loading2->setActive(true);
     powerbottonpointer->setActive(false);
     powerbotton2->setActive(true);
-    schedule("powerbuttongetactive1", 2.0);
+    schedule(&potlidclose::powerbuttongetactive1, 2.0);
 }
 
 void potlidclose::powerbuttongetactive1() {
@@ -147,10 +147,10 @@ void potlidclose::onclick5() {
     nextbotton->setActive(true);
 }
 
-void potlidclose::onclick7() { pressStepButton(nextbuttonaudio, "loadingscenegetactive", true); }
+void potlidclose::onclick7() { pressStepButton(nextbuttonaudio, &potlidclose::loadingscenegetactive, true); }
 
 // This step's back button shows an interstitial too.
-void potlidclose::onclick8() { pressStepButton(backbuttonaudio, "loadingsceneactive", true); }
+void potlidclose::onclick8() { pressStepButton(backbuttonaudio, &potlidclose::loadingsceneactive, true); }
 
 void potlidclose::loadingscenegetactive() { leaveFor(scene4changetoscene5); }
 

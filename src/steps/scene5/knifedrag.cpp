@@ -29,7 +29,7 @@ void knifedrag::describe(ClassBuilder<knifedrag>& c) {
 }
 
 // Every touch of the bun cuts again, each with its own ending 3 s later.
-void knifedrag::reach(SceneObject&) { schedule("knifegetactive", 3.0); }
+void knifedrag::reach(SceneObject&) { schedule(&knifedrag::knifegetactive, 3.0); }
 
 void knifedrag::knifegetactive() {
     halfknife->setActive(false);
@@ -38,9 +38,9 @@ void knifedrag::knifegetactive() {
     nextbotton->setActive(true);
 }
 
-void knifedrag::onclick() { pressStepButton(nextbuttonaudio, "loadingscenegetactive", true); }
+void knifedrag::onclick() { pressStepButton(nextbuttonaudio, &knifedrag::loadingscenegetactive, true); }
 
-void knifedrag::onclick2() { pressStepButton(backbuttonaudio, "loadingsceneactive", false); }
+void knifedrag::onclick2() { pressStepButton(backbuttonaudio, &knifedrag::loadingsceneactive, false); }
 
 void knifedrag::loadingscenegetactive() { leaveFor(scene5changetoscene6); }
 

@@ -57,8 +57,8 @@ void chikendrag::onclick() {
     powerbotton2->setActive(true);
     pointer2->setActive(false);
     progressbarA->setActive(true);
-    schedule("chiken3getactive", 3.0);
-    schedule("powerbottondeactive", 4.0);
+    schedule(&chikendrag::chiken3getactive, 3.0);
+    schedule(&chikendrag::powerbottondeactive, 4.0);
 }
 
 void chikendrag::onclick2() {
@@ -66,7 +66,7 @@ void chikendrag::onclick2() {
     bottonpointer->setActive(false);
     bottonpointer2->setActive(false);
     progressbarC->setActive(true);
-    schedule("chiken4getactive", 3.0);
+    schedule(&chikendrag::chiken4getactive, 3.0);
 }
 
 void chikendrag::powerbottondeactive() {
@@ -74,7 +74,7 @@ void chikendrag::powerbottondeactive() {
     meet1->setActive(false);
     progressbarA->image()->setEnabled(false);
     progressbarB->image()->setEnabled(false);
-    schedule("saltpointergetactive", 2.0);
+    schedule(&chikendrag::saltpointergetactive, 2.0);
     salt1->setActive(true);
 }
 
@@ -89,7 +89,7 @@ void chikendrag::saltpointergetactive() {
 void chikendrag::chiken4getactive() {
     chiken3->image()->setEnabled(false);
     chiken4->setActive(true);
-    schedule("progressbardeactived", 1.0);
+    schedule(&chikendrag::progressbardeactived, 1.0);
 }
 
 void chikendrag::progressbardeactived() {
@@ -101,7 +101,7 @@ void chikendrag::progressbardeactived() {
 // Bound to nothing in the step's scene: a scene event may end the second frying with it.
 void chikendrag::progressbardeactive() {
     progressbarC->setActive(false);
-    schedule("chikenpointergetactive", 1.0);
+    schedule(&chikendrag::chikenpointergetactive, 1.0);
     powerbotton3->setActive(false);
 }
 

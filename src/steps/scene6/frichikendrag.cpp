@@ -32,7 +32,7 @@ void frichikendrag::describe(ClassBuilder<frichikendrag>& c) {
     BURGER_OPERATION(c, loadingscenegetactive);
 }
 
-void frichikendrag::onclick1() { pressStepButton(nextbuttonaudio, "loadingscenegetactive", true); }
+void frichikendrag::onclick1() { pressStepButton(nextbuttonaudio, &frichikendrag::loadingscenegetactive, true); }
 
 void frichikendrag::loadingscenegetactive() { leaveFor(scene6changetoscene7); }
 

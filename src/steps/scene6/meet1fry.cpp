@@ -55,7 +55,7 @@ void meet1fry::update() {
     // The image holds its fill within 0 and 1, so a call is due every frame: from a
     // second on, the bar gains a tenth a frame until it is full.
     if (Bar->fillAmount() < 2.0f) {
-        schedule("Loadingbar", 1.0);
+        schedule(&meet1fry::Loadingbar, 1.0);
     }
 }
 
@@ -64,8 +64,8 @@ void meet1fry::Loadingbar() { Bar->setFillAmount(Bar->fillAmount() + 0.1f); }
 void meet1fry::onclick() {
     oilbottlelid->setActive(false);
     oilbottle2->setActive(true);
-    schedule("oildrop", 2.0);
-    schedule("oil1getactive", 3.0);
+    schedule(&meet1fry::oildrop, 2.0);
+    schedule(&meet1fry::oil1getactive, 3.0);
     rawMeat_->setEnabled(true);
     rawChicken_->setEnabled(true);
 }
@@ -75,7 +75,7 @@ void meet1fry::onclick2() {
     pointer2->setActive(false);
     progressbar1->setActive(true);
     lock1->setActive(true);
-    schedule("powerbottondeactive", 4.0);
+    schedule(&meet1fry::powerbottondeactive, 4.0);
 }
 
 void meet1fry::oildrop() {
@@ -98,7 +98,7 @@ void meet1fry::powerbottondeactive() {
     progressbar2->image()->setEnabled(false);
     meet2->setActive(false);
     salt1->setActive(true);
-    schedule("saltpointergetactive", 2.0);
+    schedule(&meet1fry::saltpointergetactive, 2.0);
 }
 
 void meet1fry::saltpointergetactive() { saltpointer->setActive(true); }

@@ -30,7 +30,7 @@ void meetdrag::describe(ClassBuilder<meetdrag>& c) {
 // Bound to no button of the step: the loading screen with no flag, which opens the first step.
 void meetdrag::onclick() { loadScene("loadingscene"); }
 
-void meetdrag::onclick2() { pressStepButton(backbuttonaudio, "loadingsceneactive", false); }
+void meetdrag::onclick2() { pressStepButton(backbuttonaudio, &meetdrag::loadingsceneactive, false); }
 
 void meetdrag::loadingsceneactive() { leaveFor(scene6changetoscene5); }
 

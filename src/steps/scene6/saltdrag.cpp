@@ -31,13 +31,13 @@ void saltdrag::describe(ClassBuilder<saltdrag>& c) {
 }
 
 // Every touch of the pan salts again, and shows the power button 3 s after it.
-void saltdrag::reach(SceneObject&) { schedule("salt2deactive", 3.0); }
+void saltdrag::reach(SceneObject&) { schedule(&saltdrag::salt2deactive, 3.0); }
 
 void saltdrag::onclick() {
     powerbotton2->setActive(true);
     bottonpointer->setActive(false);
     progressbar3->setActive(true);
-    schedule("meet4getactive", 3.0);
+    schedule(&saltdrag::meet4getactive, 3.0);
 }
 
 void saltdrag::salt2deactive() {
@@ -51,7 +51,7 @@ void saltdrag::meet4getactive() {
     meet4->setActive(true);
     lock3->setActive(true);
     oilspread->setActive(false);
-    schedule("progressbardeactive", 1.0);
+    schedule(&saltdrag::progressbardeactive, 1.0);
 }
 
 void saltdrag::progressbardeactive() {

@@ -31,9 +31,9 @@ void bundrag::describe(ClassBuilder<bundrag>& c) {
     BURGER_OPERATION(c, loadingsceneactive);
 }
 
-void bundrag::onclick1() { pressStepButton(nextbuttonaudio, "loadingscenegetactive", true); }
+void bundrag::onclick1() { pressStepButton(nextbuttonaudio, &bundrag::loadingscenegetactive, true); }
 
-void bundrag::onclick2() { pressStepButton(backbuttonaudio, "loadingsceneactive", false); }
+void bundrag::onclick2() { pressStepButton(backbuttonaudio, &bundrag::loadingsceneactive, false); }
 
 void bundrag::loadingscenegetactive() { leaveFor(scene7changetoscene8); }
 

@@ -48,9 +48,9 @@ void boxselect::choose(std::int32_t box) {
     }
 }
 
-void boxselect::onclick5() { pressStepButton(nextbuttonaudio, "loadingscenegetactive", true); }
+void boxselect::onclick5() { pressStepButton(nextbuttonaudio, &boxselect::loadingscenegetactive, true); }
 
-void boxselect::onclick6() { pressStepButton(backbuttonaudio, "loadingsceneactive", false); }
+void boxselect::onclick6() { pressStepButton(backbuttonaudio, &boxselect::loadingsceneactive, false); }
 
 void boxselect::loadingscenegetactive() { leaveFor(scene8changetoscene9); }
 

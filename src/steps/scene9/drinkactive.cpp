@@ -41,7 +41,7 @@ void drinkactive::onclick5() {
     loadScene("scene 1");
 }
 
-void drinkactive::onclick6() { pressStepButton(backbuttonaudio, "loadingsceneactive", false); }
+void drinkactive::onclick6() { pressStepButton(backbuttonaudio, &drinkactive::loadingsceneactive, false); }
 
 void drinkactive::loadingsceneactive() { leaveFor(scene9changetoscene8); }
 

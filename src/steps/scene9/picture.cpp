@@ -42,7 +42,7 @@ void picture::describe(ClassBuilder<picture>& c) {
 
 void picture::onclick2() {
     camerabuttonaudio->play();
-    schedule("cameradeactive", 0.5);
+    schedule(&picture::cameradeactive, 0.5);
     frame->setActive(true);
     for (SceneObject* panel : {grid, grid2, grid3, grid4}) {
         panel->setActive(false);
