@@ -35,6 +35,9 @@ public:
     static SceneObject* hitTest(const Scene& scene, Vec2 world);
     static bool takesPress(const SceneObject& object, Vec2 world);
 
+    // The objects whose drags ended in the last delivery.
+    const std::vector<SceneObject*>& dragsEnded() const { return dragsEnded_; }
+
 private:
     struct Press {
         SceneObject* target;
@@ -47,6 +50,7 @@ private:
 
     std::vector<Input> queued_;
     std::map<int, Press> presses_;
+    std::vector<SceneObject*> dragsEnded_;
 };
 
 } // namespace burger

@@ -129,6 +129,16 @@ std::vector<SpriteDraw> definedSprites(const SceneDef& def, const Camera& camera
     return draws;
 }
 
+// Lifted, the hand is drawn a little larger about its fingertip, as a finger nearer the eye.
+void drawHand(const HandPose& pose, const Camera& camera, Renderer& renderer) {
+    constexpr float liftGrowth = 0.12f;
+    const float scale = 1.0f + liftGrowth * pose.lift;
+    const Vec2 tipToCentre = (Vec2{0.5f, 0.5f} - ShowingHand::fingertipInPicture) * (ShowingHand::size * scale);
+    const Vec2 base = Vec2{ShowingHand::size, ShowingHand::size} * camera.pixelsPerUnit();
+    renderer.drawSprite({&ShowingHand::sprite, camera.worldToScreen(pose.fingertip + tipToCentre), base * scale, base,
+                         0.0f, pose.opacity, 1.0f, false});
+}
+
 } // namespace
 
 std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera) {
@@ -141,9 +151,13 @@ std::vector<SpriteDraw> hiddenSprites(const SceneDef& def, const Camera& camera)
 
 bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
 
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse,
+               const std::optional<HandPose>& hand) {
     renderer.clear(scene.background);
     drawObjects(scene, camera, renderer, pulse);
+    if (hand && hand->opacity > 0.0f) {
+        drawHand(*hand, camera, renderer);
+    }
     renderer.endFrame();
 }
 
