@@ -32,7 +32,7 @@ void drawCard(const Scene& card, const Camera& camera, Renderer& renderer);
 // for making its art ready before it is loaded. They point into `def`.
 std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera);
 // The pictures of the rest of its objects, hidden at first, as they would be drawn where
-// they stand in `def`: what may come into view later.
+// they stand in `def`, and the showing hand's: what may come into view later.
 std::vector<SpriteDraw> hiddenSprites(const SceneDef& def, const Camera& camera);
 
 // Whether `a` comes after `b` in drawScene's order, so is drawn over it where they
