@@ -98,15 +98,17 @@ std::optional<HandGesture> ShowingHand::update(const Scene& scene, double now) {
 std::vector<HandGesture> ShowingHand::choices(const Scene& scene) {
     std::vector<HandGesture> open;
     for (const auto& object : scene.objects()) {
-        if (!object->activeInHierarchy() || done(*object) || choiceMade(*object) ||
-            !RestingHint::reachable(scene, *object)) {
-            continue;
-        }
+        // What could be an action at all first: the hit test is the dear part.
+        std::optional<HandGesture> action;
         if (object->shownBy() == ShownBy::Tap) {
             const Vec2 at = RestingHint::pressPoint(*object);
-            open.push_back({HandGesture::Kind::Tap, object.get(), nullptr, at, at});
-        } else if (auto drag = dragOf(scene, *object)) {
-            open.push_back(*drag);
+            action = HandGesture{HandGesture::Kind::Tap, object.get(), nullptr, at, at};
+        } else {
+            action = dragOf(scene, *object);
+        }
+        if (action && object->activeInHierarchy() && !done(*object) && !choiceMade(*object) &&
+            RestingHint::reachable(scene, *object)) {
+            open.push_back(*action);
         }
     }
     // What a hint pointer shows comes first, as the child sees both point the same way;
