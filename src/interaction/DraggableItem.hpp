@@ -51,7 +51,7 @@ private:
     Vec3 startPosition_{};
     bool captured_ = false;
     bool reached_ = false;
-    bool placedOnce_ = false; // whatever the class keeps of it
+    bool placedOnce_ = false; // kept whatever the class keeps of it as its Onecollide
     bool dragging_ = false;
     Vec3 dragOrigin_{};
 };
