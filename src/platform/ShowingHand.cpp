@@ -112,8 +112,9 @@ std::vector<HandGesture> ShowingHand::choices(const Scene& scene) {
         }
     }
     // What a hint pointer shows comes first, as the child sees both point the same way;
-    // else a choice open now; else the first action open, in scene order. A choice is
-    // shown whole, each of its open options in turn, whichever one a pointer shows.
+    // else a choice open now; else the first tap open, else the first item, in scene
+    // order. A choice is shown whole, each of its open options in turn, whichever one a
+    // pointer shows.
     const auto wholeChoice = [&](const HandGesture& g) {
         const SceneObject* choice = choiceOf(*g.from);
         if (!choice) return std::vector<HandGesture>{g};
@@ -131,6 +132,11 @@ std::vector<HandGesture> ShowingHand::choices(const Scene& scene) {
     }
     const auto option = std::find_if(open.begin(), open.end(), [](const HandGesture& g) { return choiceOf(*g.from); });
     if (option != open.end()) return wholeChoice(*option);
+    // A tap opens the way (a door, a lid, a tab) to what is taken next.
+    const auto tap = std::find_if(open.begin(), open.end(), [](const HandGesture& g) {
+        return g.kind == HandGesture::Kind::Tap;
+    });
+    if (tap != open.end()) return {*tap};
     if (open.empty()) return {};
     return {open.front()};
 }

@@ -37,7 +37,7 @@ struct HandPose {
 // target, a hand shows the child the next action, again and again until the next press:
 // it presses on the item and glides it to its target, or taps the button. It shows one
 // action at a time, of those open now (shown, reached by a press, not done): the one a
-// hint pointer shows, else the first; at a choice, each option in turn. Drawn only:
+// hint pointer shows, else a tap, else the first; at a choice, each option in turn. Drawn only:
 // nothing in the scene changes.
 class ShowingHand {
 public:
