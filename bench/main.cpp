@@ -9,6 +9,7 @@
 #include "platform/ControllerRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
+#include "platform/ShowingHand.hpp"
 #include "steps/scene2/flourpointer.hpp"
 
 #include <unistd.h>
@@ -469,6 +470,38 @@ void frameCost() {
                 growth <= bound ? "within" : "exceeded");
 }
 
+// 7. What the showing hand does each frame while the game rests: choosing among the
+// actions open now, in every scene of the game at its entry.
+void handCost() {
+    constexpr int calls = 2000;
+    double worst = 0;
+    std::string worstScene;
+    for (const char* name : {"scene 1", "more game scene", "scene 2", "scene 3", "scene 4", "scene5", "scene6",
+                             "scene7", "scene8", "scene9"}) {
+        Headless headless;
+        const auto engine = headless.engine();
+        engine->start(name);
+        // Past the rest, so the hand shows.
+        for (int f = 0; f < 330; ++f) {
+            engine->frame(frameTime);
+        }
+        std::size_t open = 0;
+        const auto begin = Clock::now();
+        for (int i = 0; i < calls; ++i) {
+            open += ShowingHand::choices(engine->scene()).size();
+        }
+        const double micros = secondsSince(begin) / calls * 1e6;
+        std::printf("showing hand: '%s', %zu objects, %zu shown in turn: %.1f us to choose\n", name,
+                    engine->scene().objects().size(), open / calls, micros);
+        if (micros > worst) {
+            worst = micros;
+            worstScene = name;
+        }
+    }
+    std::printf("showing hand: at most %.1f us a frame ('%s'), %.2f%% of a 60 fps frame\n", worst,
+                worstScene.c_str(), worst / (frameGoalMs * 10.0));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -487,11 +520,11 @@ int main(int argc, char** argv) {
     // Each part by name (`burger_bench steady size`), or all of them in order.
     const std::vector<std::pair<std::string, void (*)()>> parts{
         {"simulation", simulation}, {"startup", startUp}, {"steps", stepChangesAndMemory},
-        {"steady", steadyFrames},   {"size", size},       {"engine", frameCost}};
+        {"steady", steadyFrames},   {"size", size},       {"engine", frameCost}, {"hand", handCost}};
     std::vector<std::string> chosen(argv + 1, argv + argc);
     for (const std::string& name : chosen) {
         if (std::none_of(parts.begin(), parts.end(), [&](const auto& part) { return part.first == name; })) {
-            std::fprintf(stderr, "burger_bench: no part \"%s\" (simulation, startup, steps, steady, size, engine)\n",
+            std::fprintf(stderr, "burger_bench: no part \"%s\" (simulation, startup, steps, steady, size, engine, hand)\n",
                          name.c_str());
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);

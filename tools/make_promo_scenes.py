@@ -13,7 +13,7 @@ above the other. Change the layout here, not in the files.
 import json
 import os
 
-from scenekit import BACKGROUND, ROOT, button, image, pulse, scenes_folder, write_scene
+from scenekit import BACKGROUND, ROOT, button, image, pulse, scenes_folder, shown_tap, write_scene
 
 LINKS = json.load(open(os.path.join(ROOT, "assets", "data", "links.json")))
 
@@ -187,7 +187,7 @@ def menu_scene():
         {"name": "moreAPP", "controllers": [{"class": "moreAPP", "fields": {"moregame": "moregame", "bg": "bg"}}]},
         moregame,
         bg,
-        button("nextbutton", "button_next", 900, 578, 120, "moreAPP.next", animator=pulse()),
+        shown_tap(button("nextbutton", "button_next", 900, 578, 120, "moreAPP.next", animator=pulse())),
     ]}
     exit_game = {"name": "exitGame", "active": False, "children": [
         {"name": "exitdim", "position": [480, 320], "image": image("dim", *BACKGROUND)},
@@ -201,7 +201,8 @@ def menu_scene():
         "music": MENU_MUSIC,
         "objects": [
             {"name": "background", "position": [480, 320], "image": image("menu_bg", *BACKGROUND)},
-            button("playbutton", "button_play", *PLAY, "playbotton.playbotton2", animator=pulse(1.4, 1.0, 1.07)),
+            shown_tap(button("playbutton", "button_play", *PLAY, "playbotton.playbotton2",
+                             animator=pulse(1.4, 1.0, 1.07))),
             leaving(button("ratebutton", "button_rate", 110, 565, 110, "playbotton.rateus")),
             leaving(button("morebutton", "button_more", 850, 565, 110, "playbotton.morefun")),
             {"name": "menu", "controllers": [{"class": "playbotton", "fields": {"ad": "ad", "exitGame": "exitGame"}}]},
@@ -229,7 +230,7 @@ def promo_scene():
                  "animator": pulse(1.6, 1.0, 1.04)},
                 button("closebutton", "button_close", 138, -84, 64, "moreAPPs.Cross"),
             ]},
-            button("skipbutton", "button_skip", 898, 78, 105, "moreAPPs.skipbutton"),
+            shown_tap(button("skipbutton", "button_skip", 898, 78, 105, "moreAPPs.skipbutton")),
             {"name": "promo", "controllers": [{"class": "moreAPPs", "fields": {"AD": "AD"}}]},
         ]}
 

@@ -52,7 +52,7 @@ def button(name, sprite, x, y, size, run, active=True, **more):
 
 
 def next_button(run, active=False):
-    return button("nextbotton", "button_next", 890, 572, 124, run, active=active, animator=pulse())
+    return shown_tap(button("nextbotton", "button_next", 890, 572, 124, run, active=active, animator=pulse()))
 
 
 def back_button(run):
@@ -81,6 +81,18 @@ def heard_when_tapped(o, sound_name="tap_soft"):
     return dict(o, tap={"sound": sound_name})
 
 
+# The showing hand's marks. It finds the items to drag by itself; the taps a step needs
+# are marked, and so are the panels whose items are one choice.
+def shown_tap(o):
+    """The object whose button the showing hand taps when it is the thing to do next."""
+    return dict(o, hand="tap")
+
+
+def choice(o):
+    """The panel whose items are the options of one choice, done once any one is placed."""
+    return dict(o, hand="choice")
+
+
 HAND = 110
 
 
@@ -91,7 +103,7 @@ def hand(name, tx, ty, active=False, turn=0):
     r = math.radians(turn)
     rx, ry = fx * math.cos(r) - fy * math.sin(r), fx * math.sin(r) + fy * math.cos(r)
     o = {"name": name, "position": [round(tx - rx, 1), round(ty - ry, 1)],
-         "image": image("pointer_hand", HAND, touchable=False),
+         "image": image("pointer_hand", HAND, touchable=False), "fingertip": [round(fx, 1), round(fy, 1)],
          "animator": bob(round(-rx * 0.25, 1), round(-ry * 0.25, 1))}
     if turn:
         o["rotation"] = turn

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
+#include "platform/ShowingHand.hpp"
 
 namespace burger {
 
@@ -21,6 +22,15 @@ nlohmann::json sceneState(const Scene& scene) {
         }
     }
     return {{"scene", scene.name()}, {"fills", std::move(fills)}};
+}
+
+nlohmann::json handGesture(const HandGesture& g) {
+    const bool drag = g.kind == HandGesture::Kind::Drag;
+    return {{"kind", drag ? "drag" : "tap"},
+            {"from", g.from->name()},
+            {"to", drag ? nlohmann::json(g.to->name()) : nlohmann::json()},
+            {"fromAt", {g.fromAt.x, g.fromAt.y}},
+            {"toAt", {g.toAt.x, g.toAt.y}}};
 }
 
 void writeTraceEnd(std::ostream& out, const Engine& engine) {

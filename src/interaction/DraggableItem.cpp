@@ -79,6 +79,7 @@ void DraggableItem::contact(SceneObject& other) {
     if (other.name() != rules_.target) {
         return;
     }
+    placedOnce_ = true;
     if (rules_.reached != DragRules::Reached::NotKept) {
         reached_ = true;
     }

@@ -22,6 +22,9 @@ public:
     void contact(SceneObject& other) final;
     // Not at its target yet, not in the hand, and its own picture still shows.
     bool awaitsPickUp() const final;
+    std::string_view dragTarget() const final { return rules_.target; }
+    bool placedOnce() const final { return placedOnce_; }
+    bool arriving() const final { return rules_.capture == DragRules::Capture::AfterAnimation && !captured_; }
 
     // The item has reached its target; never cleared within a scene.
     bool Onecollide() const { return reached_; }
@@ -48,6 +51,7 @@ private:
     Vec3 startPosition_{};
     bool captured_ = false;
     bool reached_ = false;
+    bool placedOnce_ = false; // kept whatever the class keeps of it as its Onecollide
     bool dragging_ = false;
     Vec3 dragOrigin_{};
 };

@@ -74,7 +74,10 @@ bool PressGuard::holdsOff() const { return !wasShown_ || clock_.now - shownAt_ <
 Button::Button(SceneObject& owner, std::string operation, Controller& target)
     : owner_(owner), operation_(std::move(operation)), target_(target) {}
 
-void Button::tap() const { target_.run(operation_); }
+void Button::tap() {
+    tapped_ = true;
+    target_.run(operation_);
+}
 
 AudioSource::AudioSource(SceneObject& owner, std::string sound, float volume, AudioOutput& output)
     : owner_(owner), sound_(std::move(sound)), volume_(volume), output_(output) {}

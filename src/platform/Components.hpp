@@ -8,6 +8,13 @@
 
 namespace burger {
 
+// What the showing hand makes of an object beyond what it finds itself (the items to drag).
+enum class ShownBy {
+    None,
+    Tap,    // the hand shows a tap on the object's button: an action the step needs
+    Choice, // the items under the object are the options of one choice, done once one is placed
+};
+
 class SceneObject;
 class Controller;
 class AudioOutput;
@@ -100,7 +107,9 @@ public:
     SceneObject& object() const { return owner_; }
     const std::string& operation() const { return operation_; }
     Controller& target() const { return target_; }
-    void tap() const;
+    void tap();
+    // Whether a tap has reached it in this scene.
+    bool tapped() const { return tapped_; }
 
     // None unless the scene gives the button one.
     const PressGuard* guard() const { return guard_ ? &*guard_ : nullptr; }
@@ -111,6 +120,7 @@ private:
     std::string operation_;
     Controller& target_;
     std::optional<PressGuard> guard_;
+    bool tapped_ = false;
 };
 
 // Plays one sound of the game's sound set.

@@ -49,6 +49,12 @@ public:
     // A controller that takes drags says whether its object waits to be picked up now, so
     // a resting game may hint at it.
     virtual bool awaitsPickUp() const { return false; }
+    // The name of the object a dragged item is taken to; empty for a controller that takes no drag.
+    virtual std::string_view dragTarget() const { return {}; }
+    // Whether the item has begun touching its target at least once in this scene.
+    virtual bool placedOnce() const { return false; }
+    // Whether the item is still on its way to where it rests (its entry playing).
+    virtual bool arriving() const { return false; }
     // The object's collider began touching `other`'s.
     virtual void contact(SceneObject& /*other*/) {}
 

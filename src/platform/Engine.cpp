@@ -44,6 +44,7 @@ void Engine::frame(double dt) {
     for (AudioSource* source : scene_->soundsWhenShown()) {
         source->lookWhetherShown();
     }
+    showHand();
     runCard(dt);
     lookAhead();
     applySceneChange();
@@ -74,6 +75,33 @@ void Engine::runContacts() {
                 }
             }
         }
+    }
+}
+
+Pulse Engine::drawnPulse() const {
+    Pulse pulse = restingPulse();
+    if (const auto& gesture = showingHand_.gesture()) {
+        std::erase(pulse.items, gesture->from);
+    }
+    return pulse;
+}
+
+void Engine::showHand() {
+    // An item let go away from its target waits to be taken again: the hand shows how at once.
+    for (const SceneObject* dropped : pointers_.dragsEnded()) {
+        for (const auto& c : dropped->controllers()) {
+            if (c->takesDrag() && c->awaitsPickUp() && !c->placedOnce()) {
+                showingHand_.showNow(services_.now);
+            }
+        }
+    }
+    // Nothing under a card is there to take.
+    if (cardShowing()) {
+        showingHand_.restart(services_.now);
+        return;
+    }
+    if (const auto gesture = showingHand_.update(*scene_, services_.now); gesture && onHandShown) {
+        onHandShown(*gesture);
     }
 }
 
@@ -165,6 +193,7 @@ void Engine::applySceneChange() {
     pointers_.reset();
     // A scene that opens gives the child the whole rest to look before it hints.
     restingHint_.restart(services_.now);
+    showingHand_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
     scene_ = std::move(next);
     sceneDef_ = def;

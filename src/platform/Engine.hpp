@@ -5,6 +5,7 @@
 #include "platform/PointerDispatch.hpp"
 #include "platform/RestingHint.hpp"
 #include "platform/SceneLoader.hpp"
+#include "platform/ShowingHand.hpp"
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ public:
     // way ends where it was let go.
     void pointerPress(int pointer, Vec2 screen) {
         restingHint_.restart(services_.now);
+        showingHand_.restart(services_.now);
         (cardShowing() ? cardPointers_ : pointers_).queue({PointerDispatch::Kind::Press, pointer, screen});
     }
     void pointerMove(int pointer, Vec2 screen) {
@@ -60,7 +62,14 @@ public:
     double now() const { return services_.now; }
     long long frameNumber() const { return services_.frame; }
     // The resting hint to draw now: for the window and for screenshots alike.
+    // Every item a press could pick up now, pulsing while the game rests.
     Pulse restingPulse() const { return restingHint_.pulse(*scene_, services_.now); }
+    // The resting pulse as drawn, for the window and for screenshots alike: the item the
+    // showing hand shows pulses no more, the hand being its hint.
+    Pulse drawnPulse() const;
+    // The action the showing hand shows now, and the hand as drawn now.
+    const std::optional<HandGesture>& handGesture() const { return showingHand_.gesture(); }
+    std::optional<HandPose> handPose() const { return showingHand_.pose(services_.now); }
 
     // Told of every scene that is loaded.
     std::function<void(const std::string& sceneName)> onSceneLoaded;
@@ -73,11 +82,14 @@ public:
     // then), so that a window can make its art ready before it is loaded. A scene that
     // cannot be read is left to its load to report.
     std::function<void(const SceneDef& ahead)> onSceneAhead;
+    // Told of each gesture the showing hand begins to show (every repeat).
+    std::function<void(const HandGesture& gesture)> onHandShown;
 
 private:
     void applySceneChange();
     void lookAhead();
     void runContacts();
+    void showHand();
     static void runStarts(Scene& scene);
     static void runUpdates(Scene& scene);
     static void animate(Scene& scene, double dt);
@@ -93,6 +105,7 @@ private:
     PointerDispatch pointers_;
     PointerDispatch cardPointers_;
     RestingHint restingHint_;
+    ShowingHand showingHand_;
     std::unique_ptr<Scene> scene_;
     const SceneDef* sceneDef_ = nullptr; // kept by the loader
     std::vector<Collider*> colliders_;

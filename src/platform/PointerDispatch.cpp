@@ -90,6 +90,7 @@ void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
     for (PressGuard* guard : scene.pressGuards()) {
         guard->lookWhetherShown();
     }
+    dragsEnded_.clear();
     std::vector<Input> inputs;
     inputs.swap(queued_);
     for (const Input& input : inputs) {
@@ -104,6 +105,7 @@ void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
 void PointerDispatch::reset() {
     queued_.clear();
     presses_.clear();
+    dragsEnded_.clear();
 }
 
 bool PointerDispatch::holds(int pointer) const {
@@ -148,6 +150,7 @@ void PointerDispatch::release(const Camera& camera, const Input& input) {
     if (press.dragged) {
         const PointerEvent event{input.pointer, input.screen};
         deliverDrag(*press.target, [&](Controller& c) { c.dragEnd(event); });
+        dragsEnded_.push_back(press.target);
         return;
     }
     const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
@@ -160,7 +163,7 @@ void PointerDispatch::release(const Camera& camera, const Input& input) {
     if (TapResponse* response = press.target->tapResponse()) {
         response->tap();
     }
-    if (const Button* button = press.target->button()) {
+    if (Button* button = press.target->button()) {
         button->tap();
     }
 }

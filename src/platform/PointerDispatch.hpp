@@ -38,6 +38,9 @@ public:
     // takes the press and does nothing with it. Null where nothing takes it.
     static SceneObject* hitTest(const Scene& scene, Vec2 world);
 
+    // The objects whose drags ended in the last delivery.
+    const std::vector<SceneObject*>& dragsEnded() const { return dragsEnded_; }
+
 private:
     struct Press {
         SceneObject* target;
@@ -50,6 +53,7 @@ private:
 
     std::vector<Input> queued_;
     std::map<int, Press> presses_;
+    std::vector<SceneObject*> dragsEnded_;
 };
 
 } // namespace burger

@@ -14,14 +14,17 @@ bool Pulse::covers(const SceneObject& object) const {
     return std::find(items.begin(), items.end(), &object) != items.end();
 }
 
-bool RestingHint::pickable(const Scene& scene, const SceneObject& object) {
+Vec2 RestingHint::pressPoint(const SceneObject& object) {
+    const Vec3 p = object.position();
+    return object.collider() ? object.collider()->worldBounds().centre : Vec2{p.x, p.y};
+}
+
+bool RestingHint::reachable(const Scene& scene, const SceneObject& object) {
     if (!object.activeInHierarchy()) { // many items wait hidden: no hit test for them
         return false;
     }
     // A lock mark, or anything else that takes the press above the item, keeps it from the finger.
-    const Vec3 p = object.position();
-    const Vec2 centre = object.collider() ? object.collider()->worldBounds().centre : Vec2{p.x, p.y};
-    return PointerDispatch::hitTest(scene, centre) == &object;
+    return PointerDispatch::hitTest(scene, pressPoint(object)) == &object;
 }
 
 Pulse RestingHint::pulse(const Scene& scene, double now) const {
@@ -35,7 +38,7 @@ Pulse RestingHint::pulse(const Scene& scene, double now) const {
     for (const Controller* c : scene.controllers()) {
         const SceneObject& object = c->object();
         if (c->takesDrag() && c->enabled() && c->awaitsPickUp() && !pulse.covers(object) &&
-            pickable(scene, object)) {
+            reachable(scene, object)) {
             pulse.items.push_back(&object);
         }
     }

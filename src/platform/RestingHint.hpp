@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Vec.hpp"
+
 #include <vector>
 
 namespace burger {
@@ -30,8 +32,12 @@ public:
     // The pulse at `now`; no items while the game is not resting.
     Pulse pulse(const Scene& scene, double now) const;
 
+    // Where a press on the object lands: its collider's centre, or its place without one.
+    static Vec2 pressPoint(const SceneObject& object);
+    // Shown, and the object a press at its press point reaches (no lock mark over it).
+    static bool reachable(const Scene& scene, const SceneObject& object);
+
 private:
-    static bool pickable(const Scene& scene, const SceneObject& object);
 
     double since_ = 0;
 };

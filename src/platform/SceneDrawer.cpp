@@ -129,6 +129,17 @@ std::vector<SpriteDraw> definedSprites(const SceneDef& def, const Camera& camera
     return draws;
 }
 
+// Lifted, the hand is drawn a little larger about its fingertip, as a finger nearer the eye;
+// its art is rendered at its resting size whatever the lift.
+SpriteDraw handDraw(const HandPose& pose, const Camera& camera) {
+    constexpr float liftGrowth = 0.12f;
+    const float scale = 1.0f + liftGrowth * pose.lift;
+    const Vec2 tipToCentre = (Vec2{0.5f, 0.5f} - ShowingHand::fingertipInPicture) * (ShowingHand::size * scale);
+    const Vec2 base = Vec2{ShowingHand::size, ShowingHand::size} * camera.pixelsPerUnit();
+    return {&ShowingHand::sprite, camera.worldToScreen(pose.fingertip + tipToCentre), base * scale, base, 0.0f,
+            pose.opacity, 1.0f, false};
+}
+
 } // namespace
 
 std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera) {
@@ -136,14 +147,20 @@ std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& cam
 }
 
 std::vector<SpriteDraw> hiddenSprites(const SceneDef& def, const Camera& camera) {
-    return definedSprites(def, camera, false);
+    std::vector<SpriteDraw> draws = definedSprites(def, camera, false);
+    draws.push_back(handDraw({{0, 0}, 0.0f, 1.0f}, camera));
+    return draws;
 }
 
 bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
 
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse,
+               const std::optional<HandPose>& hand) {
     renderer.clear(scene.background);
     drawObjects(scene, camera, renderer, pulse);
+    if (hand && hand->opacity > 0.0f) {
+        renderer.drawSprite(handDraw(*hand, camera));
+    }
     renderer.endFrame();
 }
 

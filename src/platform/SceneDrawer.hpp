@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/RestingHint.hpp"
+#include "platform/ShowingHand.hpp"
+
+#include <optional>
 
 #include <vector>
 
@@ -17,8 +20,10 @@ struct SpriteDraw;
 // it to the screen; the same for the window and for screenshots. The items of `pulse` are
 // drawn at its scale about their centres, with all they carry.
 // Art is rendered at the size it is drawn at, but for the part that animations and the
-// pulse scale, so that a picture at rest is drawn at its own size, unscaled.
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {});
+// pulse scale, so that a picture at rest is drawn at its own size, unscaled. The showing
+// hand, where it shows, is drawn over all of it.
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {},
+               const std::optional<HandPose>& hand = std::nullopt);
 // Draws a card over what is drawn already, in the same order, without clearing; all of it
 // is on screen when it returns.
 void drawCard(const Scene& card, const Camera& camera, Renderer& renderer);
@@ -27,7 +32,7 @@ void drawCard(const Scene& card, const Camera& camera, Renderer& renderer);
 // for making its art ready before it is loaded. They point into `def`.
 std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera);
 // The pictures of the rest of its objects, hidden at first, as they would be drawn where
-// they stand in `def`: what may come into view later.
+// they stand in `def`, and the showing hand's: what may come into view later.
 std::vector<SpriteDraw> hiddenSprites(const SceneDef& def, const Camera& camera);
 
 // Whether `a` comes after `b` in drawScene's order, so is drawn over it where they

@@ -157,7 +157,7 @@ private:
         }
         JsonFields f(json, at);
         f.allow({"name", "active", "position", "rotation", "scale", "opacity", "image", "collider", "button",
-                 "animator", "particles", "audio", "tap", "controllers", "children"});
+                 "animator", "particles", "audio", "tap", "hand", "fingertip", "controllers", "children"});
 
         SceneDef::ObjectDef o;
         o.name = name;
@@ -178,11 +178,24 @@ private:
         if (f.has("particles")) particles(f.required("particles"), at + ": particles", o);
         if (f.has("audio")) audio(f.required("audio"), at + ": audio", o);
         if (f.has("tap")) tap(f.required("tap"), at + ": tap", o);
+        if (f.has("hand")) o.shownBy = shownBy(f);
+        if (f.has("fingertip")) o.fingertip = f.pair("fingertip", {});
         const std::size_t index = def_.objects.size();
         if (f.has("button")) button(f.required("button"), at + ": button", index);
+        if (o.shownBy == ShownBy::Tap && !f.has("button")) {
+            f.fail("hand", "the hand shows a tap on the object's button, and it has none");
+        }
         def_.objects.push_back(std::move(o));
         if (f.has("controllers")) controllers(f.required("controllers"), at, index);
         if (f.has("children")) objects(f.required("children"), index, at + ": children", depth + 1);
+    }
+
+    static ShownBy shownBy(const JsonFields& f) {
+        const std::string hand = f.requiredString("hand");
+        if (hand == "tap") return ShownBy::Tap;
+        if (hand == "choice") return ShownBy::Choice;
+        f.fail("hand", "expected \"tap\" (the hand taps the object's button) or \"choice\" (its items are one "
+                       "choice), found " + inQuotes(hand));
     }
 
     SceneDef::ImageDef image(const nlohmann::json& json, const std::string& at) {
@@ -519,6 +532,8 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
                 scene->addSoundWhenShown(*object.audio());
             }
         }
+        object.setShownBy(o.shownBy);
+        object.setFingertip(o.fingertip);
         if (o.tap) {
             object.setTapResponse(
                 std::make_unique<TapResponse>(object, o.tap->sound, o.tap->volume, services.audio, o.tap->clip));

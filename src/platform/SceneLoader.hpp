@@ -69,6 +69,9 @@ struct SceneDef {
             std::string clip;
         };
         std::optional<TapDef> tap;
+        // What the showing hand makes of the object; None for nothing of its own.
+        ShownBy shownBy = ShownBy::None;
+        std::optional<Vec2> fingertip; // a hint pointer's fingertip, in its own units
         std::vector<ControllerDef> controllers;
     };
 

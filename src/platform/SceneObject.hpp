@@ -7,6 +7,7 @@
 #include "platform/Vec.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ public:
     void setTapResponse(std::unique_ptr<TapResponse> c) { tapResponse_ = std::move(c); }
     Controller& addController(std::unique_ptr<Controller> controller);
 
+    ShownBy shownBy() const { return shownBy_; }
+    void setShownBy(ShownBy shownBy) { shownBy_ = shownBy; }
+    // Where a hint pointer's finger points, in its own units; none for other objects.
+    const std::optional<Vec2>& fingertip() const { return fingertip_; }
+    void setFingertip(std::optional<Vec2> tip) { fingertip_ = tip; }
+
 private:
     std::string name_;
     int order_;
@@ -90,6 +97,8 @@ private:
     std::unique_ptr<AudioSource> audio_;
     std::unique_ptr<TapResponse> tapResponse_;
     std::vector<std::unique_ptr<Controller>> controllers_;
+    ShownBy shownBy_ = ShownBy::None;
+    std::optional<Vec2> fingertip_;
 };
 
 } // namespace burger

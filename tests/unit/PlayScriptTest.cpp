@@ -71,6 +71,12 @@ TEST(PlayScript, ABadLineIsAScriptErrorNamingFileAndLine) {
         {"expect above item", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"expect above lock item badge", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"expect card", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"expect hint", "ScriptError: s.play:1: wrong number of words for 'expect'"},
+        {"expect hint tap", "ScriptError: s.play:1: expected 'expect hint tap SEL', 'expect hint drag SEL to SEL2' or 'expect hint none'"},
+        {"expect hint none item", "ScriptError: s.play:1: expected 'expect hint tap SEL', 'expect hint drag SEL to SEL2' or 'expect hint none'"},
+        {"expect hint drag item lock", "ScriptError: s.play:1: expected 'expect hint tap SEL', 'expect hint drag SEL to SEL2' or 'expect hint none'"},
+        {"expect hint drag item onto lock", "ScriptError: s.play:1: expected 'expect hint tap SEL', 'expect hint drag SEL to SEL2' or 'expect hint none'"},
+        {"expect hint point item", "ScriptError: s.play:1: expected 'expect hint tap SEL', 'expect hint drag SEL to SEL2' or 'expect hint none'"},
         {"expect ads-shown video", "ScriptError: s.play:1: wrong number of words for 'expect'"},
         {"wait 1\nwait -5", "ScriptError: s.play:2: expected seconds from 0 to 3600, found '-5'"},
         {"wait nan", "ScriptError: s.play:1: expected seconds from 0 to 3600, found 'nan'"},
@@ -130,6 +136,8 @@ TEST_F(Runner, AFailingExpectationSaysWhereWhatWasExpectedAndWhatWasFound) {
         {"expect above badge lock", "ExpectationFailed: s.play:1: expected badge drawn over lock, found lock drawn over badge"},
         {"expect music menu_tune", "ExpectationFailed: s.play:1: expected music menu_tune, found none"},
         {"expect musics 1", "ExpectationFailed: s.play:1: expected 1 music loops begun, found 0"},
+        {"expect hint tap item", "ExpectationFailed: s.play:1: expected hint tap item, found none"},
+        {"expect hint drag item to lock", "ExpectationFailed: s.play:1: expected hint drag item to lock, found none"},
     };
     for (const Line& c : cases) {
         EXPECT_EQ(errorOf([&] { play(c.script); }), c.says) << c.script;

@@ -93,6 +93,7 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         ads.setClock([&engine] { return engine.now(); });
         if (options.launch.demoAds) ads.showDemoCards(engine.services().cards);
         engine.onSceneLoaded = [&recorder](const std::string& name) { recorder.sceneLoaded(name); };
+        engine.onHandShown = [&recorder](const HandGesture& gesture) { recorder.hint(handGesture(gesture)); };
         engine.camera().setViewport(options.launch.width, options.launch.height);
         PlayRunner runner(engine, recorder, assets, options.fps, options.shots);
         try {

@@ -242,8 +242,8 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         // The headless app made the folder and checked it can be written before the game began.
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
-        screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png",
-                          engine_.card());
+        screenshot_->save(engine_.scene(), engine_.camera(), engine_.drawnPulse(), *shots_ + "/" + w[1] + ".png",
+                          engine_.card(), engine_.handPose());
         ++screenshotsWritten_;
     } else if (command == "expect") {
         expect(line);
@@ -371,6 +371,18 @@ void PlayRunner::expect(const PlayScript::Line& line) {
             const std::string holds = inside(under, over) ? ", which holds it" : "";
             fail(w[2] + " drawn over " + w[3], w[3] + " drawn over " + w[2] + holds);
         }
+    } else if (what == "hint") {
+        const auto& gesture = engine_.handGesture();
+        const auto said = [](const std::optional<HandGesture>& g) -> std::string {
+            if (!g) return "none";
+            return g->kind == HandGesture::Kind::Tap ? "tap " + g->from->name()
+                                                     : "drag " + g->from->name() + " to " + g->to->name();
+        };
+        std::optional<HandGesture> expected;
+        if (w[2] == "tap") expected = HandGesture{HandGesture::Kind::Tap, &object(w[3]), nullptr, {}, {}};
+        if (w[2] == "drag") expected = HandGesture{HandGesture::Kind::Drag, &object(w[3]), &object(w[5]), {}, {}};
+        const bool held = expected ? gesture && gesture->sameAction(*expected) : !gesture;
+        if (!held) fail("hint " + said(expected), said(gesture));
     } else if (what == "at-mark" || what == "off-mark") {
         const auto mark = marks_.find(w[2]);
         if (mark == marks_.end()) scriptError("no 'mark " + w[2] + "' before this line");

@@ -33,6 +33,8 @@ const std::map<std::string, Arity> expectations{
     {"off-mark", {1, 1}}, {"above", {2, 2}},
     // The card over the scene (a name of one or more words, or "none"), and the ads shown.
     {"card", {1, 99}},    {"ads-shown", {2, 2}},
+    // What the showing hand shows: tap SEL, drag SEL to SEL2, or none.
+    {"hint", {1, 4}},
 };
 
 void checkSeconds(const std::string& where, const std::string& word) {
@@ -84,6 +86,15 @@ void check(const std::string& file, const PlayScript::Line& line) {
                           ", found '" + line.words[1] + "'");
     }
     if (command == "screenshot") checkShotName(where, line.words[1]);
+    if (command == "expect" && line.words[1] == "hint") {
+        const auto& w = line.words;
+        const bool shown = (w[2] == "none" && args == 1) || (w[2] == "tap" && args == 2) ||
+                           (w[2] == "drag" && args == 4 && w[4] == "to");
+        if (!shown) {
+            throw ScriptError(where +
+                              "expected 'expect hint tap SEL', 'expect hint drag SEL to SEL2' or 'expect hint none'");
+        }
+    }
     // A value is a flag's truth or an order selection's whole number; which one it sets is
     // known only when it runs, but a number no selection can hold is wrong either way.
     const std::string& value = line.words.back();

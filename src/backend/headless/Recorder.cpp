@@ -83,4 +83,9 @@ void Recorder::quit() {
     write("quit", nlohmann::json::object());
 }
 
+void Recorder::hint(nlohmann::json gesture) {
+    write("hint", gesture);
+    hints_.push_back(std::move(gesture));
+}
+
 } // namespace burger

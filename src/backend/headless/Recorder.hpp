@@ -42,6 +42,8 @@ public:
     void log(const std::string& line);
     void resolution(int width, int height, bool fullscreen);
     void quit();
+    // A gesture the showing hand begins to show, as the trace writes it.
+    void hint(nlohmann::json gesture);
 
     // Ads the game asked for, and ads the service showed.
     int ads(Ad ad) const { return ads_[static_cast<std::size_t>(ad)]; }
@@ -54,6 +56,8 @@ public:
     const std::vector<std::string>& logLines() const { return logs_; }
     std::optional<std::array<int, 2>> lastResolution() const { return resolution_; }
     bool quitRequested() const { return quit_; }
+    // Every gesture the showing hand began to show, in order (what a player may follow).
+    const std::vector<nlohmann::json>& hints() const { return hints_; }
 
 private:
     void write(const char* event, nlohmann::json details);
@@ -70,6 +74,7 @@ private:
     std::vector<std::string> logs_;
     std::optional<std::array<int, 2>> resolution_;
     bool quit_ = false;
+    std::vector<nlohmann::json> hints_;
 };
 
 class RecordingDevice : public Device {

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include "platform/ShowingHand.hpp"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace burger {
@@ -21,9 +24,9 @@ public:
     Screenshot(const Screenshot&) = delete;
     Screenshot& operator=(const Screenshot&) = delete;
 
-    // With a card, the card is drawn over the scene.
+    // With a card, the card is drawn over the scene; the showing hand over the scene, under the card.
     void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path,
-              const Scene* card = nullptr);
+              const Scene* card = nullptr, const std::optional<HandPose>& hand = std::nullopt);
 
 private:
     const Assets& assets_;

@@ -142,6 +142,11 @@ public:
                 writeTraceLine(trace_, "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
             }
         };
+        engine_->onHandShown = [this](const HandGesture& gesture) {
+            if (trace_.is_open()) {
+                writeTraceLine(trace_, "hint", handGesture(gesture), engine_->now(), engine_->frameNumber());
+            }
+        };
         engine_->onSceneAhead = [this](const SceneDef& ahead) { screen_->prepare(ahead, engine_->camera()); };
         engine_->start(options_.launch.scene);
 #ifdef __EMSCRIPTEN__

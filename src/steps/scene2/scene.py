@@ -2,7 +2,7 @@
 to their marked places on the counter.
 
 Written into assets/scenes/scene 2.json by tools/make_step_scenes.py."""
-from scenekit import (background, hand, heard_when_shown, item, lock, next_button, picture, scene, sound,
+from scenekit import (background, hand, heard_when_shown, item, lock, next_button, picture, scene, shown_tap, sound,
                       step_about)
 
 NAME = "scene 2"
@@ -50,7 +50,7 @@ def build():
     for name, sprite, x, y, w, h, cls in inside:
         contents.append(item(name, sprite, x, y, w, h, cls, fields[cls]))
     fridge = {"name": "frigdhobject", "position": [fx, fy], "children": [
-        dict(picture("fridghclose", "fridge_closed", 0, 0, 300, 460), button={"run": "cheespointer.fridghopen"}),
+        shown_tap(dict(picture("fridghclose", "fridge_closed", 0, 0, 300, 460), button={"run": "cheespointer.fridghopen"})),
         picture("fridghgetopen", "fridge_open", -60, 0, 420, 460, active=False),
         {"name": "frighobjectitems", "active": False, "children": contents},
     ]}

@@ -2,7 +2,7 @@
 
 Written into assets/scenes/scene 3.json by tools/make_step_scenes.py."""
 from scenekit import (background, hand, heard_when_shown, heard_when_tapped, item, lock, picture, pulse, scene,
-                      step_about, step_buttons)
+                      shown_tap, step_about, step_buttons)
 
 NAME = "scene 3"
 
@@ -19,7 +19,7 @@ def build():
     at = lambda n: items[n][1:3]
 
     def placed(name, sprite, x, y, w, h, run, **more):
-        return dict(picture(name, sprite, x, y, w, h, active=False), button={"run": run}, **more)
+        return shown_tap(dict(picture(name, sprite, x, y, w, h, active=False), button={"run": run}, **more))
 
     # What lands at the bowl is heard landing; the taps that only set things going click softly,
     # the egg's and the jug's are heard in the crack and the pour they show.

@@ -3,7 +3,7 @@ bakes it.
 
 Written into assets/scenes/scene 4.json by tools/make_step_scenes.py."""
 from scenekit import (background, button, hand, heard_when_shown, heard_when_tapped, image, item, lock, picture, pulse,
-                      scene, step_about, step_buttons)
+                      scene, shown_tap, step_about, step_buttons)
 
 NAME = "scene 4"
 
@@ -15,7 +15,7 @@ def build():
     lid_at = (190, 450)  # the lid lying beside the open pot
 
     def power_button(name, sprite, run):
-        return heard_when_tapped(button(name, sprite, *power, 120, run, active=False))
+        return shown_tap(heard_when_tapped(button(name, sprite, *power, 120, run, active=False)))
 
     def bar(name, fill):
         return [picture(name + "frame", "progress_frame", 0, 0, 324, 42), fill]
@@ -29,8 +29,9 @@ def build():
     grow = {"clips": [{"name": "grow", "length": 2.0, "scale": [[0, start, 1], [2.0, 1, 1]],
                        "offset": [[0, -fill_w * (1 - start) / 2, 0], [2.0, 0, 0]]}]}
     def lid(name, run):
-        return {"name": name, "position": [lid_at[0] - pot_x, lid_at[1] - pot_y], "image": image("pot_lid", 192, 66),
-                "collider": {"box": [192, 80]}, "button": {"run": run}, "tap": {"sound": "tap_soft"}}
+        return shown_tap({"name": name, "position": [lid_at[0] - pot_x, lid_at[1] - pot_y],
+                          "image": image("pot_lid", 192, 66), "collider": {"box": [192, 80]}, "button": {"run": run},
+                          "tap": {"sound": "tap_soft"}})
     fields = {"Bar": "Bar", "potclose": "potclose", "powerbotton": "powerbotton", "potbottom": "potbottom",
               "pointer": "pointer", "progressbar1": "progressbar1", "progressbar2": "progressbar2",
               "powerbotton2": "powerbotton2", "powerbotton3": "powerbotton3", "powerbotton1": "powerbotton1",
@@ -52,8 +53,9 @@ def build():
              "name": "burger1", "active": False, "position": [0, -70], "animator": hop, "children": [
                  picture("burger1spark" + str(i), "loading_sparkle", x, y, 40) for i, (x, y) in
                  enumerate([(-150, -30), (140, -50), (160, 30), (-140, 40)])]}]},
-        heard_when_tapped(heard_when_shown(dict(picture("burger2", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False),
-                                                button={"run": "potlidclose.onclick3"}), "drop_soft")),
+        shown_tap(heard_when_tapped(heard_when_shown(
+            dict(picture("burger2", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False),
+                 button={"run": "potlidclose.onclick3"}), "drop_soft"))),
         dict(picture("burger3", "bun_raw", pot_x, pot_y - 110, 200, 127, active=False), animator=puff),
         dict(picture("beeg", "pot_steam", pot_x, pot_y - 160, 300, 200, active=False), animator=pulse(0.8, 0.9, 1.1)),
         picture("burger4", "bun_raw", pot_x, pot_y - 118, 250, 159, active=False),

@@ -2,8 +2,8 @@
 salt between them, and the fried food onto the plate.
 
 Written into assets/scenes/scene6.json by tools/make_step_scenes.py."""
-from scenekit import (background, button, hand, image, item, lock, picture, pulse, scene, sound, step_about,
-                      step_buttons)
+from scenekit import (background, button, choice, hand, image, item, lock, picture, pulse, scene, shown_tap, sound,
+                      step_about, step_buttons)
 
 NAME = "scene6"
 
@@ -60,7 +60,7 @@ def lit_button(name, flame=None, **more):
 
 
 def power_button(name, run, on=None, **more):
-    o = button(name, "power_off", *KNOB, 120, run, active=False, **more)
+    o = shown_tap(button(name, "power_off", *KNOB, 120, run, active=False, **more))
     if on:
         o["button"]["on"] = on
     return o
@@ -117,15 +117,17 @@ def build():
         picture("chicken", "butcher_paper", CHICKEN[0], CHICKEN[1] + 6, 118, 84),
         # The raw items wait for the oil; the raw meat's own frying controller fills its
         # own image, which is full, so it shows no bar.
-        disabled(item("meet1", "meat_raw", *MEAT, 108, 72, "meet1fry", dict(frying, Bar="meet1"))),
-        disabled(item("chiken1", "chicken_raw", *CHICKEN, 108, 90, "chikendrag", chicken)),
+        # Meat or chicken: one choice, whichever goes into the pan.
+        choice({"name": "rawchoice", "children": [
+            disabled(item("meet1", "meat_raw", *MEAT, 108, 72, "meet1fry", dict(frying, Bar="meet1"))),
+            disabled(item("chiken1", "chicken_raw", *CHICKEN, 108, 90, "chikendrag", chicken))]}),
         # Until the oil runs, both raw items lie under lock marks.
         {"name": "lock2", "children": [lock("lock2meat", *MEAT, [108, 72]), lock("lock2chicken", *CHICKEN, [108, 90])]},
         # The board's hint, gone with the item not chosen whichever one goes into the pan.
         {"name": "grid", "children": [hand("pointer", MEAT[0] + 10, MEAT[1] - 6)]},
         # The oil bottle: tapped, it tips over the pan and pours.
-        {"name": "oilbottlelid", "position": list(BOTTLE), "image": image("oil_bottle", 80, 180),
-         "collider": {"box": [90, 190]}, "button": {"run": "meet1fry.onclick", "on": "meet1"}},
+        shown_tap({"name": "oilbottlelid", "position": list(BOTTLE), "image": image("oil_bottle", 80, 180),
+                   "collider": {"box": [90, 190]}, "button": {"run": "meet1fry.onclick", "on": "meet1"}}),
         dict(picture("oilbottle2", "oil_bottle_pouring", BOTTLE[0] + 80, BOTTLE[1], 170, 110, active=False),
              audio=shown_sound("click")),
         # The stream falls from the pouring bottle's spout into the pan.

@@ -2,7 +2,7 @@
 from the panel, and the top bun to close the burger.
 
 Written into assets/scenes/scene7.json by tools/make_step_scenes.py."""
-from scenekit import background, hand, image, item, lock, picture, scene, step_about, step_buttons
+from scenekit import background, choice, hand, image, item, lock, picture, scene, shown_tap, step_about, step_buttons
 
 NAME = "scene7"
 
@@ -56,7 +56,7 @@ def panel(group, sparkles, shared, active):
         fields.update(juiceStartPosition=name + "rest", Particle=sparkles, particleaudio=sparkles)
         children.append({"name": name + "rest", "position": [x, y]})
         children.append(item(name, sprite, x, y, 96, 86, cls, fields))
-    o = {"name": grid, "audio": {"sound": "click", "whenShown": True}, "children": children}
+    o = choice({"name": grid, "audio": {"sound": "click", "whenShown": True}, "children": children})
     if not active:
         o["active"] = False
     return o
@@ -117,7 +117,7 @@ def build():
         {"name": "grid", "active": False, "position": list(PANEL), "children": [
             picture("panel", "item_panel", 0, 0, 300, 420),
             tab("cheese", "tab_cheese", "platedrag.onclick2"),
-            tab("vegetable", "tab_vegetable", "platedrag.onclick"),
+            shown_tap(tab("vegetable", "tab_vegetable", "platedrag.onclick")),
             panel(VEGETABLES, "vegsparkles", ["pointer2"], active=False),
             panel(CHEESES, "cheesesparkles", ["pointer2", "lock1"], active=True),
             hand("pointer2", *SLOTS[0], active=True),

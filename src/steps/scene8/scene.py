@@ -1,7 +1,7 @@
 """The box step: four boxes for the finished burger, one tapped to choose it.
 
 Written into assets/scenes/scene8.json by tools/make_step_scenes.py."""
-from scenekit import background, image, picture, pulse, scene, step_about, step_buttons
+from scenekit import background, choice, image, picture, pulse, scene, shown_tap, step_about, step_buttons
 
 NAME = "scene8"
 
@@ -19,13 +19,13 @@ def build():
                    "image": image("box_mark", 210, 70, touchable=False)},
                   audio={"sound": "box_pick", "whenShown": True}, animator=pulse(1.0, 0.95, 1.05))
              for name, _, _, x in BOXES]
-    boxes = [{"name": name, "position": [x, BOX_Y], "image": image(sprite, 170, 160),
-              "collider": {"box": [160, 150]}, "button": {"run": run}} for name, run, sprite, x in BOXES]
+    boxes = [shown_tap({"name": name, "position": [x, BOX_Y], "image": image(sprite, 170, 160),
+                        "collider": {"box": [160, 150]}, "button": {"run": run}}) for name, run, sprite, x in BOXES]
     objects = [
         background("box_bg"),
         dict(picture("burger", "burger_done", 480, 200, 200, 170), animator=pulse(1.6, 1.0, 1.04)),
         *marks,
-        *boxes,
+        choice({"name": "boxchoice", "children": boxes}),
         {"name": "boxes", "controllers": [{"class": "boxselect", "fields": fields}]},
         *step_buttons("boxselect.onclick5", "boxselect.onclick6"),
     ]

@@ -2,7 +2,8 @@
 popcorn beside it from the panel, and a photo of the whole order.
 
 Written into assets/scenes/scene9.json by tools/make_step_scenes.py."""
-from scenekit import back_button, background, button, image, item, picture, pulse, scene, sound, step_about
+from scenekit import (back_button, background, button, choice, image, item, picture, pulse, scene, shown_tap, sound,
+                      step_about)
 
 NAME = "scene9"
 
@@ -57,7 +58,7 @@ def side_panel(grid, sparkles, items, active):
         fields.update(juiceStartPosition=name + "rest", Particle=sparkles, particleaudio=sparkles)
         children.append({"name": name + "rest", "position": [x, y]})
         children.append(item(name, sprite, x, y, 84, 112, cls, fields))
-    o = {"name": grid, "audio": {"sound": "click", "whenShown": True}, "children": children}
+    o = choice({"name": grid, "audio": {"sound": "click", "whenShown": True}, "children": children})
     return o if active else hidden(o)
 
 
@@ -109,16 +110,18 @@ def build():
         # The panel of sides, on the drinks first.
         {"name": "grid", "position": list(PANEL), "children": [
             picture("panel", "item_panel", 0, 0, 300, 420),
-            *[{"name": tab + "tab", "position": list(TABS[tab]), "image": image("tab_" + sprite, 95, 70),
-               "collider": {"box": [92, 68]}, "button": {"run": tabs[tab]}}
-              for tab, sprite in [("drinks", "drink"), ("fries", "fries"), ("popcorn", "popcorn")]],
+            # The drinks show first; the hand shows the way to the other two sides.
+            *[dict({"name": tab + "tab", "position": list(TABS[tab]), "image": image("tab_" + sprite, 95, 70),
+                    "collider": {"box": [92, 68]}, "button": {"run": tabs[tab]}}, **shown)
+              for tab, sprite, shown in [("drinks", "drink", {}), ("fries", "fries", {"hand": "tap"}),
+                                         ("popcorn", "popcorn", {"hand": "tap"})]],
             *[side_panel(grid, name, items, grid == "grid2") for grid, _, name, _, items in SIDES],
         ]},
         # The photo: the frame around the order, the camera that takes it, its flash.
         hidden(overlay("frame", "photo_frame", *FRAME, 700, 500)),
         dict(overlay("camera", "camera_big", 470, 100, 200, 154), animator=pulse(1.4, 1.0, 1.04)),
         hidden(dict(overlay("flash", "flash_burst", 480, 320, 1600, 900), animator=fade)),
-        hidden(button("camerabutton", "button_camera", 890, 572, 120, "picture.onclick2", animator=pulse())),
+        hidden(shown_tap(button("camerabutton", "button_camera", 890, 572, 120, "picture.onclick2", animator=pulse()))),
         {"name": "photo", "controllers": [{"class": "picture", "fields": photo}]},
         button("homebotton", "button_home", 70, 70, 100, "drinkactive.onclick5"),
         back_button("drinkactive.onclick6"),
