@@ -1,5 +1,6 @@
 #include "platform/Engine.hpp"
 
+#include "platform/Celebration.hpp"
 #include "platform/Controller.hpp"
 #include "platform/Device.hpp"
 #include "platform/GameError.hpp"
@@ -44,12 +45,26 @@ void Engine::frame(double dt) {
     for (AudioSource* source : scene_->soundsWhenShown()) {
         source->lookWhetherShown();
     }
+    for (Celebration* cheer : scene_->celebrations()) {
+        cheer->advance(dt);
+        cheer->lookWhetherShown();
+    }
     runCard(dt);
     lookAhead();
     applySceneChange();
     services_.now += dt;
     ++services_.frame;
     services_.device.frameDone();
+}
+
+Flourishes Engine::flourishes() const {
+    Flourishes drawn{services_.touch.glides(services_.now), {}};
+    for (const Celebration* cheer : scene_->celebrations()) {
+        if (!cheer->burst().particles().empty()) {
+            drawn.bursts.push_back(&cheer->burst());
+        }
+    }
+    return drawn;
 }
 
 void Engine::runContacts() {
@@ -166,6 +181,7 @@ void Engine::applySceneChange() {
     // A scene that opens gives the child the whole rest to look before it hints.
     restingHint_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
+    services_.touch.clear();
     scene_ = std::move(next);
     sceneDef_ = def;
     ahead_.reset();

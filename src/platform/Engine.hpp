@@ -4,6 +4,7 @@
 #include "platform/GameServices.hpp"
 #include "platform/PointerDispatch.hpp"
 #include "platform/RestingHint.hpp"
+#include "platform/SceneDrawer.hpp"
 #include "platform/SceneLoader.hpp"
 
 #include <functional>
@@ -61,6 +62,8 @@ public:
     long long frameNumber() const { return services_.frame; }
     // The resting hint to draw now: for the window and for screenshots alike.
     Pulse restingPulse() const { return restingHint_.pulse(*scene_, services_.now); }
+    // The glides home and the cheers' bursts to draw now, for the window and for screenshots alike.
+    Flourishes flourishes() const;
 
     // Told of every scene that is loaded.
     std::function<void(const std::string& sceneName)> onSceneLoaded;

@@ -1,24 +1,38 @@
 #pragma once
 
 #include "platform/RestingHint.hpp"
+#include "platform/TouchFeedback.hpp"
 
 #include <vector>
 
 namespace burger {
 
 class Camera;
+class ParticleSystem;
 class Renderer;
 class Scene;
 struct SceneDef;
 class SceneObject;
 struct SpriteDraw;
 
+// What the game draws to answer the child beside the scene's own state, changing nothing
+// in it: objects drawn away from where they stand (an item gliding home), and bursts drawn
+// over the whole scene (a cheer).
+struct Flourishes {
+    std::vector<DrawOffset> offsets;
+    std::vector<const ParticleSystem*> bursts;
+
+    Vec2 offsetOf(const SceneObject& object) const;
+};
+
 // Draws a scene depth first in child order, the last child on top, as the camera fits
 // it to the screen; the same for the window and for screenshots. The items of `pulse` are
-// drawn at its scale about their centres, with all they carry.
+// drawn at its scale about their centres, with all they carry; the objects of
+// `flourishes` shifted by their offsets, with all they carry, and its bursts over it all.
 // Art is rendered at the size it is drawn at, but for the part that animations and the
 // pulse scale, so that a picture at rest is drawn at its own size, unscaled.
-void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {});
+void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {},
+               const Flourishes& flourishes = {});
 // Draws a card over what is drawn already, in the same order, without clearing; all of it
 // is on screen when it returns.
 void drawCard(const Scene& card, const Camera& camera, Renderer& renderer);

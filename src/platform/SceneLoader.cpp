@@ -1,6 +1,7 @@
 #include "platform/SceneLoader.hpp"
 
 #include "platform/Assets.hpp"
+#include "platform/Celebration.hpp"
 #include "platform/ControllerRegistry.hpp"
 #include "platform/GameError.hpp"
 #include "platform/GameServices.hpp"
@@ -157,7 +158,7 @@ private:
         }
         JsonFields f(json, at);
         f.allow({"name", "active", "position", "rotation", "scale", "opacity", "image", "collider", "button",
-                 "animator", "particles", "audio", "tap", "controllers", "children"});
+                 "animator", "particles", "audio", "tap", "celebrate", "controllers", "children"});
 
         SceneDef::ObjectDef o;
         o.name = name;
@@ -178,6 +179,7 @@ private:
         if (f.has("particles")) particles(f.required("particles"), at + ": particles", o);
         if (f.has("audio")) audio(f.required("audio"), at + ": audio", o);
         if (f.has("tap")) tap(f.required("tap"), at + ": tap", o);
+        if (f.has("celebrate")) celebrate(f.required("celebrate"), at + ": celebrate", o);
         const std::size_t index = def_.objects.size();
         if (f.has("button")) button(f.required("button"), at + ": button", index);
         def_.objects.push_back(std::move(o));
@@ -278,8 +280,13 @@ private:
         JsonFields f(json, at);
         f.allow({"playing", "shape", "looping", "duration", "burst", "rate", "lifetime", "speed", "angle", "gravity",
                  "size", "spread", "colours"});
-        ParticleSettings s;
         o.particlesPlaying = f.boolean("playing", false);
+        o.particles = particleSettings(f, at);
+    }
+
+    // What a particle system emits, from the fields of `f` that say it (the caller allows them).
+    ParticleSettings particleSettings(const JsonFields& f, const std::string& at) {
+        ParticleSettings s;
         s.shape = f.string("shape", s.shape);
         if (!builtInParticleShapes.contains(s.shape)) requireSprite(s.shape, f, "shape");
         s.looping = f.boolean("looping", false);
@@ -319,7 +326,26 @@ private:
                 s.colours.push_back(parseColour(c.get<std::string>(), at + ": field 'colours'"));
             }
         }
-        o.particles = std::move(s);
+        return s;
+    }
+
+    // A cheer when the object comes into view: its sound and a burst drawn over the scene.
+    void celebrate(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
+        JsonFields f(json, at);
+        f.allow({"sound", "volume", "at", "burst"});
+        SceneDef::ObjectDef::CelebrationDef cheer;
+        cheer.sound = f.requiredString("sound");
+        cheer.volume = f.number("volume", 1, fraction);
+        requireSound(cheer.sound, f);
+        f.required("at");
+        cheer.at = f.pair("at", {});
+        const std::string burstAt = at + ": burst";
+        JsonFields b(f.required("burst"), burstAt);
+        b.allow({"shape", "looping", "duration", "burst", "rate", "lifetime", "speed", "angle", "gravity", "size",
+                 "spread", "colours"});
+        cheer.burst = particleSettings(b, burstAt);
+        if (cheer.burst.looping) b.fail("looping", "a cheer's burst ends: it cannot loop");
+        o.celebration = std::move(cheer);
     }
 
     void audio(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
@@ -523,6 +549,12 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
             object.setTapResponse(
                 std::make_unique<TapResponse>(object, o.tap->sound, o.tap->volume, services.audio, o.tap->clip));
         }
+        if (o.celebration) {
+            const SceneDef::ObjectDef::CelebrationDef& c = *o.celebration;
+            object.setCelebration(
+                std::make_unique<Celebration>(object, c.sound, c.volume, c.burst, c.at, services.audio));
+            scene->addCelebration(*object.celebration());
+        }
         for (const SceneDef::ControllerDef& c : o.controllers) {
             Controller& controller = object.addController(c.info->create());
             controller.bind(object, *scene, *c.info, services);
@@ -548,6 +580,9 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
     }
     for (AudioSource* source : scene->soundsWhenShown()) {
         source->settleShown();
+    }
+    for (Celebration* cheer : scene->celebrations()) {
+        cheer->settleShown();
     }
     // Every controller's own checks, all of them reported at once.
     std::string refused;

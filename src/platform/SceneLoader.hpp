@@ -69,6 +69,13 @@ struct SceneDef {
             std::string clip;
         };
         std::optional<TapDef> tap;
+        struct CelebrationDef {
+            std::string sound;
+            float volume = 1;
+            Vec2 at;
+            ParticleSettings burst;
+        };
+        std::optional<CelebrationDef> celebration;
         std::vector<ControllerDef> controllers;
     };
 

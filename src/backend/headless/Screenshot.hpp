@@ -9,6 +9,7 @@ namespace burger {
 
 class Assets;
 class Camera;
+struct Flourishes;
 struct Pulse;
 class Scene;
 class SdlRenderer;
@@ -22,8 +23,8 @@ public:
     Screenshot& operator=(const Screenshot&) = delete;
 
     // With a card, the card is drawn over the scene.
-    void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path,
-              const Scene* card = nullptr);
+    void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const Flourishes& flourishes,
+              const std::string& path, const Scene* card = nullptr);
 
 private:
     const Assets& assets_;

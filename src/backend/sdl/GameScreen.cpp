@@ -20,7 +20,7 @@ void GameScreen::show(const Engine& engine) {
         renderer_.trimBefore(firstFrameSprites(engine.sceneDefinition(), engine.camera()),
                              engine.sceneDefinition().background);
     }
-    drawScene(engine.scene(), engine.camera(), renderer_, engine.restingPulse());
+    drawScene(engine.scene(), engine.camera(), renderer_, engine.restingPulse(), engine.flourishes());
     if (const Scene* card = engine.card()) {
         drawCard(*card, engine.camera(), renderer_);
     }
