@@ -19,8 +19,8 @@ ORDER = (355, 400)  # the middle of the box, the burger and the sides beside it
 # The photo is the game's biggest cheer: a fanfare, and sparkles twinkling all around the
 # order for two seconds.
 PHOTO_CHEER = {"sound": "fanfare", "at": list(ORDER),
-               "burst": {"burst": 40, "rate": 45, "duration": 2.0, "lifetime": [0.6, 1.2], "speed": [10, 50],
-                         "gravity": -20, "size": [38, 6], "shape": "star", "spread": 250, "colours": CHEER_COLOURS}}
+               "burst": {"burst": 50, "rate": 60, "duration": 2.0, "lifetime": [0.7, 1.3], "speed": [10, 50],
+                         "gravity": -20, "size": [50, 22], "shape": "star", "spread": 260, "colours": CHEER_COLOURS}}
 
 # Each side group: its panel, the tab that opens it, its sparkles, where its placed things
 # stand, and its items: name, class, sprite, and the placed object that shows it on the tray.
