@@ -55,10 +55,11 @@ def flow(length=0.3):
                        "scale": [[0, 1, 1], [length / 2, 0.82, 1.03], [length, 1, 1]]}]}
 
 
-def saw(dx, length):
-    """A knife sawing: to and fro along its blade."""
+def saw(dx, degrees, length):
+    """A knife sawing through what it is in: to and fro along its blade, which rocks it a little."""
     return {"clips": [{"name": "saw", "length": length, "loop": True, "smooth": True,
-                       "offset": [[0, 0, 0], [length / 2, dx, 0], [length, 0, 0]]}]}
+                       "offset": [[0, 0, 0], [length / 2, dx, 0], [length, 0, 0]],
+                       "rotation": [[0, 0], [length / 2, degrees], [length, 0]]}]}
 
 
 def button(name, sprite, x, y, size, run, active=True, **more):

@@ -15,7 +15,7 @@ def build():
         hand("knifepointer", 445, 306, active=True),
         # The knife saws through the bun until the cut is done.
         heard_when_shown(dict(picture("halfknife", "bun_knife_in", 480, 412, 360, 200, active=False),
-                              animator=saw(-8, 0.45)), "knife_cut"),
+                              animator=saw(-5, -2, 0.45)), "knife_cut"),
         picture("bun2", "bun_cut", 450, 404, 340, 240, active=False),
         picture("knife2", "knife_lying", 630, 535, 260, 90, active=False),
         dict(item("knife", "knife", 680, 253, 260, 90, "knifedrag",
