@@ -18,7 +18,6 @@ public:
     Celebration(const SceneObject& owner, std::string sound, float volume, ParticleSettings burst, Vec2 at,
                 AudioOutput& output);
 
-    const std::string& sound() const { return sound_; }
     // Takes the object's state as it is, uncheered.
     void settleShown();
     // Cheers if the object has come into view since the last look; the engine looks once a frame.

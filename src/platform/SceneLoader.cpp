@@ -277,15 +277,19 @@ private:
     }
 
     void particles(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
+        o.particles = particleSettings(json, at, &o.particlesPlaying);
+    }
+
+    // What a particle system emits; with `playing`, also whether it plays from the start.
+    ParticleSettings particleSettings(const nlohmann::json& json, const std::string& at, bool* playing) {
         JsonFields f(json, at);
         f.allow({"playing", "shape", "looping", "duration", "burst", "rate", "lifetime", "speed", "angle", "gravity",
                  "size", "spread", "colours"});
-        o.particlesPlaying = f.boolean("playing", false);
-        o.particles = particleSettings(f, at);
-    }
-
-    // What a particle system emits, from the fields of `f` that say it (the caller allows them).
-    ParticleSettings particleSettings(const JsonFields& f, const std::string& at) {
+        if (playing) {
+            *playing = f.boolean("playing", false);
+        } else if (f.has("playing")) {
+            f.fail("playing", "it plays when its object comes into view");
+        }
         ParticleSettings s;
         s.shape = f.string("shape", s.shape);
         if (!builtInParticleShapes.contains(s.shape)) requireSprite(s.shape, f, "shape");
@@ -339,12 +343,10 @@ private:
         requireSound(cheer.sound, f);
         f.required("at");
         cheer.at = f.pair("at", {});
-        const std::string burstAt = at + ": burst";
-        JsonFields b(f.required("burst"), burstAt);
-        b.allow({"shape", "looping", "duration", "burst", "rate", "lifetime", "speed", "angle", "gravity", "size",
-                 "spread", "colours"});
-        cheer.burst = particleSettings(b, burstAt);
-        if (cheer.burst.looping) b.fail("looping", "a cheer's burst ends: it cannot loop");
+        cheer.burst = particleSettings(f.required("burst"), at + ": burst", nullptr);
+        if (cheer.burst.looping) {
+            throw GameError(at + ": burst: field 'looping': a cheer's burst ends: it cannot loop");
+        }
         o.celebration = std::move(cheer);
     }
 
