@@ -43,6 +43,25 @@ def bob(dx, dy, length=0.8):
                        "offset": [[0, 0, 0], [length / 2, dx, dy], [length, 0, 0]]}]}
 
 
+def tilt(degrees, length):
+    """A gentle rocking to one side and back: a tool at its work (a vessel pouring)."""
+    return {"clips": [{"name": "tilt", "length": length, "loop": True, "smooth": True,
+                       "rotation": [[0, 0], [length / 2, degrees], [length, 0]]}]}
+
+
+def flow(length=0.3):
+    """A stream that runs: it swells and thins a little, on and on."""
+    return {"clips": [{"name": "flow", "length": length, "loop": True, "smooth": True,
+                       "scale": [[0, 1, 1], [length / 2, 0.82, 1.03], [length, 1, 1]]}]}
+
+
+def saw(dx, degrees, length):
+    """A knife sawing through what it is in: to and fro along its blade, which rocks it a little."""
+    return {"clips": [{"name": "saw", "length": length, "loop": True, "smooth": True,
+                       "offset": [[0, 0, 0], [length / 2, dx, 0], [length, 0, 0]],
+                       "rotation": [[0, 0], [length / 2, degrees], [length, 0]]}]}
+
+
 def button(name, sprite, x, y, size, run, active=True, **more):
     o = dict({"name": name, "position": [x, y], "image": image(sprite, size),
               "collider": {"circle": size * 0.46}, "button": {"run": run}}, **more)
@@ -51,8 +70,20 @@ def button(name, sprite, x, y, size, run, active=True, **more):
     return o
 
 
+CHEER_COLOURS = ["#ffd54a", "#ff8fb1", "#8fe3ff", "#b6ff8f", "#ffffff"]
+
+# A step done: when its next button comes into view, stars burst up from the middle of the
+# scene and fall back over all of it, with a short jingle.
+STEP_CHEER = {"sound": "jingle", "at": [480, 330],
+              "burst": {"burst": 90, "duration": 0.2, "lifetime": [1.3, 2.0], "speed": [300, 620],
+                        "angle": [200, 340], "gravity": 560, "size": [42, 16], "shape": "star", "spread": 70,
+                        "colours": CHEER_COLOURS}}
+
+
 def next_button(run, active=False):
-    return shown_tap(button("nextbotton", "button_next", 890, 572, 124, run, active=active, animator=pulse()))
+    """A step's next button, hidden until the step is done; its coming into view is cheered."""
+    return shown_tap(button("nextbotton", "button_next", 890, 572, 124, run, active=active, animator=pulse(),
+                            celebrate=STEP_CHEER))
 
 
 def back_button(run):

@@ -61,7 +61,8 @@ Options:
   --trace FILE      one JSON line per event, and at the end one "end" line: the frame,
                     the game time, the scene and the fill of every less than full image.
                     Headless, the events are scene loads, ad requests, ads shown and
-                    their audience, opened addresses, sounds, music changes, log lines,
+                    their audience, opened addresses, sounds, the game's answers to the
+                    child (feedback: a pop, a boop, a cheer), music changes, log lines,
                     resolution requests and quit; in a window, scene loads only
   --shots DIR       headless: where `screenshot NAME` writes NAME.png, NAME a plain name
                     (without it, screenshots are skipped)

@@ -4,6 +4,7 @@
 #include "platform/Camera.hpp"
 #include "platform/Device.hpp"
 #include "platform/GameError.hpp"
+#include "platform/TouchFeedback.hpp"
 
 namespace burger {
 
@@ -41,10 +42,19 @@ void DraggableItem::capture() {
     runSteps(afterCapture_);
 }
 
+bool DraggableItem::shows() const {
+    const Image* image = object().image();
+    return !image || image->enabled();
+}
+
 void DraggableItem::drag(const PointerEvent& event) {
     if (!dragging_) {
         dragging_ = true;
+        reachedInThisDrag_ = false;
         dragOrigin_ = object().position();
+        if (shows()) {
+            touch().pickedUp(object());
+        }
     }
     runSteps(beforeMove_);
     object().setPosition(camera().screenToWorld({event.screen.x, event.screen.y, rules_.depth}));
@@ -65,7 +75,12 @@ void DraggableItem::dragEnd(const PointerEvent&) {
     if (rules_.release == DragRules::Release::Stay) {
         return;
     }
+    const Vec3 letGo = object().position();
     returnToRest();
+    // Let go away from its target, a picture the child sees goes home: only its drawing glides.
+    if (!reachedInThisDrag_ && shows()) {
+        touch().wentHome(object(), letGo, time());
+    }
     if (rules_.reached == DragRules::Reached::EndGate && reached_) {
         object().image()->setEnabled(false);
     }
@@ -80,6 +95,7 @@ void DraggableItem::contact(SceneObject& other) {
         return;
     }
     placedOnce_ = true;
+    reachedInThisDrag_ = true;
     if (rules_.reached != DragRules::Reached::NotKept) {
         reached_ = true;
     }
@@ -87,10 +103,7 @@ void DraggableItem::contact(SceneObject& other) {
     reach(other);
 }
 
-bool DraggableItem::awaitsPickUp() const {
-    const Image* image = object().image();
-    return !reached_ && !dragging_ && (!image || image->enabled());
-}
+bool DraggableItem::awaitsPickUp() const { return !reached_ && !dragging_ && shows(); }
 
 void DraggableItem::placeWhileHeld() { runSteps(heldPlacement_); }
 

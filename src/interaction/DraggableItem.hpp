@@ -45,6 +45,8 @@ protected:
 
 private:
     void capture();
+    // Its own picture shows (or it has none): the child sees what the finger takes.
+    bool shows() const;
 
     const DragRules& rules_;
     std::vector<BoundStep> afterCapture_, beforeMove_, afterMove_, heldPlacement_, afterReturn_, onReach_;
@@ -53,6 +55,7 @@ private:
     bool reached_ = false;
     bool placedOnce_ = false; // kept whatever the class keeps of it as its Onecollide
     bool dragging_ = false;
+    bool reachedInThisDrag_ = false; // touched its target since this drag began
     Vec3 dragOrigin_{};
 };
 

@@ -10,6 +10,9 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual void play(const std::string& sound, float volume) = 0;
+    // The game's own answer to the child (a pop at a pickup, a cheer when a step is done),
+    // beside the scenes' sounds: heard as they are, counted apart from them.
+    virtual void playFeedback(const std::string& sound, float volume) { play(sound, volume); }
     // The loop to play until another is asked for; empty for none. Asking for the loop
     // that plays lets it play on.
     virtual void playMusic(const std::string& music) = 0;

@@ -75,6 +75,7 @@ double Controller::time() const { return services_->now; }
 Device& Controller::device() const { return services_->device; }
 AdService& Controller::ads() const { return services_->ads; }
 SoundSwitch& Controller::sound() const { return services_->sound; }
+TouchFeedback& Controller::touch() const { return services_->touch; }
 void Controller::openAddress(const std::string& address) const { services_->gate.open(address); }
 ParentalGate& Controller::gate() const { return services_->gate; }
 CardLayer& Controller::cards() const { return services_->cards; }

@@ -19,6 +19,7 @@ class ParentalGate;
 class Camera;
 class SoundSwitch;
 class GameServices;
+class TouchFeedback;
 
 // A pointer event as the engine delivers it: which pointer, and where on the screen.
 struct PointerEvent {
@@ -106,6 +107,7 @@ protected:
     Device& device() const;
     AdService& ads() const;
     SoundSwitch& sound() const;
+    TouchFeedback& touch() const;
     // Opens a web address through the grown-ups' gate: the only way out of the game.
     void openAddress(const std::string& address) const;
     ParentalGate& gate() const;

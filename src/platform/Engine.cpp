@@ -1,5 +1,6 @@
 #include "platform/Engine.hpp"
 
+#include "platform/Celebration.hpp"
 #include "platform/Controller.hpp"
 #include "platform/Device.hpp"
 #include "platform/GameError.hpp"
@@ -45,12 +46,26 @@ void Engine::frame(double dt) {
         source->lookWhetherShown();
     }
     showHand();
+    for (Celebration* cheer : scene_->celebrations()) {
+        cheer->advance(dt);
+        cheer->lookWhetherShown();
+    }
     runCard(dt);
     lookAhead();
     applySceneChange();
     services_.now += dt;
     ++services_.frame;
     services_.device.frameDone();
+}
+
+Flourishes Engine::flourishes() const {
+    Flourishes drawn{services_.touch.glides(services_.now), {}, showingHand_.pose(services_.now)};
+    for (const Celebration* cheer : scene_->celebrations()) {
+        if (!cheer->burst().particles().empty()) {
+            drawn.bursts.push_back(&cheer->burst());
+        }
+    }
+    return drawn;
 }
 
 void Engine::runContacts() {
@@ -195,6 +210,7 @@ void Engine::applySceneChange() {
     restingHint_.restart(services_.now);
     showingHand_.restart(services_.now);
     // The old scene goes now, and every call still pending in it with it.
+    services_.touch.clear();
     scene_ = std::move(next);
     sceneDef_ = def;
     ahead_.reset();

@@ -4,6 +4,7 @@
 #include "platform/GameServices.hpp"
 #include "platform/PointerDispatch.hpp"
 #include "platform/RestingHint.hpp"
+#include "platform/SceneDrawer.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/ShowingHand.hpp"
 
@@ -70,6 +71,8 @@ public:
     // The action the showing hand shows now, and the hand as drawn now.
     const std::optional<HandGesture>& handGesture() const { return showingHand_.gesture(); }
     std::optional<HandPose> handPose() const { return showingHand_.pose(services_.now); }
+    // The glides home and the cheers' bursts to draw now, for the window and for screenshots alike.
+    Flourishes flourishes() const;
 
     // Told of every scene that is loaded.
     std::function<void(const std::string& sceneName)> onSceneLoaded;

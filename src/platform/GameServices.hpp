@@ -4,6 +4,7 @@
 #include "platform/SoundSwitch.hpp"
 #include "platform/CardLayer.hpp"
 #include "platform/ParentalGate.hpp"
+#include "platform/TouchFeedback.hpp"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ public:
     // The card over the scene, and the gate every web address passes.
     CardLayer cards;
     ParentalGate gate;
+    // The pop, the boop and the glide home that answer a touch on an item.
+    TouchFeedback touch{audio};
     double now = 0;      // game time in seconds
     long long frame = 0; // frames run since the game began
     // The scene to load at the end of this frame; the last request wins.

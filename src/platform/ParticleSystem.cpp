@@ -4,14 +4,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace burger {
 
+namespace {
+
+// The same seed for a name on every platform (std::hash differs between standard
+// libraries), so that the browser draws the bursts the native game draws.
+std::uint32_t seedOf(const std::string& name) {
+    std::uint32_t h = 2166136261u; // FNV-1a
+    for (const char c : name) {
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return h % 2147483646u + 1u; // within what minstd_rand takes as a seed
+}
+
+} // namespace
+
 ParticleSystem::ParticleSystem(SceneObject& owner, ParticleSettings settings, bool playing)
-    : owner_(owner), settings_(std::move(settings)),
-      rng_(static_cast<std::uint32_t>(std::hash<std::string>{}(owner.name()) | 1u)) {
+    : owner_(owner), settings_(std::move(settings)), rng_(seedOf(owner.name())) {
     if (playing) {
         play();
     }
@@ -31,7 +43,10 @@ void ParticleSystem::stop() {
 }
 
 float ParticleSystem::random(float lo, float hi) {
-    return lo + (hi - lo) * std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+    // minstd_rand's numbers are the same everywhere; a distribution's are not.
+    const auto n = static_cast<double>(rng_() - std::minstd_rand::min());
+    const auto u = static_cast<float>(n / static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min() + 1));
+    return lo + (hi - lo) * u;
 }
 
 void ParticleSystem::emit(int count) {

@@ -13,6 +13,7 @@
 namespace burger {
 
 class AudioSource;
+class Celebration;
 class Controller;
 class PressGuard;
 
@@ -43,6 +44,10 @@ public:
     void addSoundWhenShown(AudioSource& source) { soundsWhenShown_.push_back(&source); }
     const std::vector<AudioSource*>& soundsWhenShown() const { return soundsWhenShown_; }
 
+    // The cheers of objects that come into view when a step is done, in scene order.
+    void addCelebration(Celebration& cheer) { celebrations_.push_back(&cheer); }
+    const std::vector<Celebration*>& celebrations() const { return celebrations_; }
+
     // The guards of buttons that take no press just after they come into view.
     void addPressGuard(PressGuard& guard) { pressGuards_.push_back(&guard); }
     const std::vector<PressGuard*>& pressGuards() const { return pressGuards_; }
@@ -59,6 +64,7 @@ private:
     std::unordered_map<std::string, SceneObject*> byName_;
     std::vector<Controller*> controllers_;
     std::vector<AudioSource*> soundsWhenShown_;
+    std::vector<Celebration*> celebrations_;
     std::vector<PressGuard*> pressGuards_;
     Scheduler scheduler_;
     ContactTracker contacts_;

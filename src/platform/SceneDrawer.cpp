@@ -18,6 +18,7 @@ struct DrawContext {
     Renderer& renderer;
     float pixelsPerUnit;
     const Pulse& pulse;
+    const Flourishes& flourishes;
 };
 
 void drawParticles(const ParticleSystem& system, const DrawContext& ctx, float opacity) {
@@ -59,7 +60,12 @@ void drawObject(const SceneObject& object, const Affine& parentWorld, Vec2 paren
     if (pulsed) {
         world = world * Affine::compose({0, 0}, 0, {ctx.pulse.scale, ctx.pulse.scale});
     }
-    const bool fixed = parentFixed && !pulsed && !(object.animator() && object.animator()->moves());
+    const Vec2 shift = ctx.flourishes.offsetOf(object);
+    const bool shifted = shift.x != 0 || shift.y != 0;
+    world.tx += shift.x; // in the world's own units, whatever its parents' scale
+    world.ty += shift.y;
+    const bool fixed =
+        parentFixed && !pulsed && !shifted && !(object.animator() && object.animator()->moves());
     const Vec2 rest = times(parentRest, object.animator() ? object.animator()->restScale() : object.scale());
     const float opacity = parentOpacity * object.opacity();
     if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
@@ -87,10 +93,14 @@ std::vector<std::size_t> drawPath(const SceneObject& object) {
     return path;
 }
 
-void drawObjects(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
-    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
+void drawObjects(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse,
+                 const Flourishes& flourishes) {
+    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse, flourishes};
     for (const SceneObject* child : scene.root().children()) {
         drawObject(*child, Affine{}, {1, 1}, true, 1.0f, ctx);
+    }
+    for (const ParticleSystem* burst : flourishes.bursts) {
+        drawParticles(*burst, ctx, 1.0f);
     }
 }
 
@@ -142,6 +152,15 @@ SpriteDraw handDraw(const HandPose& pose, const Camera& camera) {
 
 } // namespace
 
+Vec2 Flourishes::offsetOf(const SceneObject& object) const {
+    for (const DrawOffset& o : offsets) {
+        if (o.object == &object) {
+            return o.offset;
+        }
+    }
+    return {0, 0};
+}
+
 std::vector<SpriteDraw> firstFrameSprites(const SceneDef& def, const Camera& camera) {
     return definedSprites(def, camera, true);
 }
@@ -155,17 +174,17 @@ std::vector<SpriteDraw> hiddenSprites(const SceneDef& def, const Camera& camera)
 bool drawnOver(const SceneObject& a, const SceneObject& b) { return drawPath(b) < drawPath(a); }
 
 void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse,
-               const std::optional<HandPose>& hand) {
+               const Flourishes& flourishes) {
     renderer.clear(scene.background);
-    drawObjects(scene, camera, renderer, pulse);
-    if (hand && hand->opacity > 0.0f) {
-        renderer.drawSprite(handDraw(*hand, camera));
+    drawObjects(scene, camera, renderer, pulse, flourishes);
+    if (flourishes.hand && flourishes.hand->opacity > 0.0f) {
+        renderer.drawSprite(handDraw(*flourishes.hand, camera));
     }
     renderer.endFrame();
 }
 
 void drawCard(const Scene& card, const Camera& camera, Renderer& renderer) {
-    drawObjects(card, camera, renderer, {});
+    drawObjects(card, camera, renderer, {}, {});
     renderer.flush();
 }
 

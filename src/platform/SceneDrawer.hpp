@@ -2,6 +2,7 @@
 
 #include "platform/RestingHint.hpp"
 #include "platform/ShowingHand.hpp"
+#include "platform/TouchFeedback.hpp"
 
 #include <optional>
 
@@ -10,20 +11,33 @@
 namespace burger {
 
 class Camera;
+class ParticleSystem;
 class Renderer;
 class Scene;
 struct SceneDef;
 class SceneObject;
 struct SpriteDraw;
 
+// What the game draws to answer and lead the child beside the scene's own state, changing
+// nothing in it: objects drawn away from where they stand (an item gliding home), bursts
+// drawn over the whole scene (a cheer), and the showing hand over all of it.
+struct Flourishes {
+    std::vector<DrawOffset> offsets;
+    std::vector<const ParticleSystem*> bursts;
+    std::optional<HandPose> hand;
+
+    Vec2 offsetOf(const SceneObject& object) const;
+};
+
 // Draws a scene depth first in child order, the last child on top, as the camera fits
 // it to the screen; the same for the window and for screenshots. The items of `pulse` are
-// drawn at its scale about their centres, with all they carry.
+// drawn at its scale about their centres, with all they carry; the objects of
+// `flourishes` shifted by their offsets, with all they carry, its bursts over it all and
+// the showing hand, where it shows, over them.
 // Art is rendered at the size it is drawn at, but for the part that animations and the
-// pulse scale, so that a picture at rest is drawn at its own size, unscaled. The showing
-// hand, where it shows, is drawn over all of it.
+// pulse scale, so that a picture at rest is drawn at its own size, unscaled.
 void drawScene(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse = {},
-               const std::optional<HandPose>& hand = std::nullopt);
+               const Flourishes& flourishes = {});
 // Draws a card over what is drawn already, in the same order, without clearing; all of it
 // is on screen when it returns.
 void drawCard(const Scene& card, const Camera& camera, Renderer& renderer);

@@ -1,6 +1,7 @@
 #include "platform/SceneLoader.hpp"
 
 #include "platform/Assets.hpp"
+#include "platform/Celebration.hpp"
 #include "platform/ControllerRegistry.hpp"
 #include "platform/GameError.hpp"
 #include "platform/GameServices.hpp"
@@ -157,7 +158,8 @@ private:
         }
         JsonFields f(json, at);
         f.allow({"name", "active", "position", "rotation", "scale", "opacity", "image", "collider", "button",
-                 "animator", "particles", "audio", "tap", "hand", "fingertip", "controllers", "children"});
+                 "animator", "particles", "audio", "tap", "hand", "fingertip", "celebrate", "controllers",
+                 "children"});
 
         SceneDef::ObjectDef o;
         o.name = name;
@@ -180,6 +182,7 @@ private:
         if (f.has("tap")) tap(f.required("tap"), at + ": tap", o);
         if (f.has("hand")) o.shownBy = shownBy(f);
         if (f.has("fingertip")) o.fingertip = f.pair("fingertip", {});
+        if (f.has("celebrate")) celebrate(f.required("celebrate"), at + ": celebrate", o);
         const std::size_t index = def_.objects.size();
         if (f.has("button")) button(f.required("button"), at + ": button", index);
         if (o.shownBy == ShownBy::Tap && !f.has("button")) {
@@ -288,11 +291,20 @@ private:
     }
 
     void particles(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
+        o.particles = particleSettings(json, at, &o.particlesPlaying);
+    }
+
+    // What a particle system emits; with `playing`, also whether it plays from the start.
+    ParticleSettings particleSettings(const nlohmann::json& json, const std::string& at, bool* playing) {
         JsonFields f(json, at);
         f.allow({"playing", "shape", "looping", "duration", "burst", "rate", "lifetime", "speed", "angle", "gravity",
                  "size", "spread", "colours"});
+        if (playing) {
+            *playing = f.boolean("playing", false);
+        } else if (f.has("playing")) {
+            f.fail("playing", "it plays when its object comes into view");
+        }
         ParticleSettings s;
-        o.particlesPlaying = f.boolean("playing", false);
         s.shape = f.string("shape", s.shape);
         if (!builtInParticleShapes.contains(s.shape)) requireSprite(s.shape, f, "shape");
         s.looping = f.boolean("looping", false);
@@ -332,7 +344,24 @@ private:
                 s.colours.push_back(parseColour(c.get<std::string>(), at + ": field 'colours'"));
             }
         }
-        o.particles = std::move(s);
+        return s;
+    }
+
+    // A cheer when the object comes into view: its sound and a burst drawn over the scene.
+    void celebrate(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
+        JsonFields f(json, at);
+        f.allow({"sound", "volume", "at", "burst"});
+        SceneDef::ObjectDef::CelebrationDef cheer;
+        cheer.sound = f.requiredString("sound");
+        cheer.volume = f.number("volume", 1, fraction);
+        requireSound(cheer.sound, f);
+        f.required("at");
+        cheer.at = f.pair("at", {});
+        cheer.burst = particleSettings(f.required("burst"), at + ": burst", nullptr);
+        if (cheer.burst.looping) {
+            throw GameError(at + ": burst: field 'looping': a cheer's burst ends: it cannot loop");
+        }
+        o.celebration = std::move(cheer);
     }
 
     void audio(const nlohmann::json& json, const std::string& at, SceneDef::ObjectDef& o) {
@@ -538,6 +567,12 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
             object.setTapResponse(
                 std::make_unique<TapResponse>(object, o.tap->sound, o.tap->volume, services.audio, o.tap->clip));
         }
+        if (o.celebration) {
+            const SceneDef::ObjectDef::CelebrationDef& c = *o.celebration;
+            object.setCelebration(
+                std::make_unique<Celebration>(object, c.sound, c.volume, c.burst, c.at, services.audio));
+            scene->addCelebration(*object.celebration());
+        }
         for (const SceneDef::ControllerDef& c : o.controllers) {
             Controller& controller = object.addController(c.info->create());
             controller.bind(object, *scene, *c.info, services);
@@ -563,6 +598,9 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
     }
     for (AudioSource* source : scene->soundsWhenShown()) {
         source->settleShown();
+    }
+    for (Celebration* cheer : scene->celebrations()) {
+        cheer->settleShown();
     }
     // Every controller's own checks, all of them reported at once.
     std::string refused;

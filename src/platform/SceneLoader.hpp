@@ -72,6 +72,13 @@ struct SceneDef {
         // What the showing hand makes of the object; None for nothing of its own.
         ShownBy shownBy = ShownBy::None;
         std::optional<Vec2> fingertip; // a hint pointer's fingertip, in its own units
+        struct CelebrationDef {
+            std::string sound;
+            float volume = 1;
+            Vec2 at;
+            ParticleSettings burst;
+        };
+        std::optional<CelebrationDef> celebration;
         std::vector<ControllerDef> controllers;
     };
 

@@ -1,5 +1,6 @@
 #include "platform/SceneObject.hpp"
 
+#include "platform/Celebration.hpp"
 #include "platform/Controller.hpp"
 
 #include <algorithm>
@@ -9,6 +10,8 @@ namespace burger {
 SceneObject::SceneObject(std::string name, int order) : name_(std::move(name)), order_(order) {}
 
 SceneObject::~SceneObject() = default;
+
+void SceneObject::setCelebration(std::unique_ptr<Celebration> c) { celebration_ = std::move(c); }
 
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o != nullptr; o = o->parent_) {

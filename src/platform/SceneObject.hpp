@@ -13,6 +13,7 @@
 
 namespace burger {
 
+class Celebration;
 class Controller;
 
 // An object of a scene: a name, an own active flag, a position relative to its parent,
@@ -61,6 +62,7 @@ public:
     ParticleSystem* particles() const { return particles_.get(); }
     AudioSource* audio() const { return audio_.get(); }
     TapResponse* tapResponse() const { return tapResponse_.get(); }
+    Celebration* celebration() const { return celebration_.get(); }
     const std::vector<std::unique_ptr<Controller>>& controllers() const { return controllers_; }
 
     void setImage(std::unique_ptr<Image> c) { image_ = std::move(c); }
@@ -70,6 +72,7 @@ public:
     void setParticles(std::unique_ptr<ParticleSystem> c) { particles_ = std::move(c); }
     void setAudio(std::unique_ptr<AudioSource> c) { audio_ = std::move(c); }
     void setTapResponse(std::unique_ptr<TapResponse> c) { tapResponse_ = std::move(c); }
+    void setCelebration(std::unique_ptr<Celebration> c);
     Controller& addController(std::unique_ptr<Controller> controller);
 
     ShownBy shownBy() const { return shownBy_; }
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<ParticleSystem> particles_;
     std::unique_ptr<AudioSource> audio_;
     std::unique_ptr<TapResponse> tapResponse_;
+    std::unique_ptr<Celebration> celebration_;
     std::vector<std::unique_ptr<Controller>> controllers_;
     ShownBy shownBy_ = ShownBy::None;
     std::optional<Vec2> fingertip_;

@@ -8,6 +8,12 @@ void SoundSwitch::play(const std::string& sound, float volume) {
     }
 }
 
+void SoundSwitch::playFeedback(const std::string& sound, float volume) {
+    if (on_) {
+        speakers_.playFeedback(sound, volume);
+    }
+}
+
 void SoundSwitch::playMusic(const std::string& music) {
     music_ = music;
     if (on_) {

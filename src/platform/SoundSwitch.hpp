@@ -15,6 +15,7 @@ public:
     explicit SoundSwitch(AudioOutput& speakers) : speakers_(speakers) {}
 
     void play(const std::string& sound, float volume) override;
+    void playFeedback(const std::string& sound, float volume) override;
     void playMusic(const std::string& music) override;
     void stopSounds() override { speakers_.stopSounds(); }
 

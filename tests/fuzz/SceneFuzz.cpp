@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         UnseenRenderer screen;
         for (int i = 0; i < 3; ++i) {
             engine.frame(0.5);
-            burger::drawScene(engine.scene(), engine.camera(), screen, engine.restingPulse());
+            burger::drawScene(engine.scene(), engine.camera(), screen, engine.restingPulse(), engine.flourishes());
         }
     } catch (const burger::GameError&) {
     }

@@ -2,7 +2,7 @@
 
 #include "backend/headless/Screenshot.hpp"
 #include "backend/sdl/ArtCheck.hpp"
-#include "platform/RestingHint.hpp"
+#include "platform/SceneDrawer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST_F(MediaFolder, AScreenshotOfArtThatCannotBeDrawnIsAnError) {
     w.scene("s", R"({"objects": [{"name": "a", "position": [480, 320], "image": {"sprite": "empty", "size": [40, 40]}}]})");
     w.start("s");
     Screenshot shot(w.assets);
-    EXPECT_THROW(shot.save(w.engine->scene(), w.engine->camera(), Pulse{}, (root / "a.png").string()), GameError);
+    EXPECT_THROW(shot.save(w.engine->scene(), w.engine->camera(), Pulse{}, Flourishes{}, (root / "a.png").string()), GameError);
 }
 
 } // namespace

@@ -242,8 +242,8 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         // The headless app made the folder and checked it can be written before the game began.
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
-        screenshot_->save(engine_.scene(), engine_.camera(), engine_.drawnPulse(), *shots_ + "/" + w[1] + ".png",
-                          engine_.card(), engine_.handPose());
+        screenshot_->save(engine_.scene(), engine_.camera(), engine_.drawnPulse(), engine_.flourishes(),
+                          *shots_ + "/" + w[1] + ".png", engine_.card());
         ++screenshotsWritten_;
     } else if (command == "expect") {
         expect(line);
@@ -316,6 +316,9 @@ void PlayRunner::expect(const PlayScript::Line& line) {
         expectCount(w[3], o.audio()->plays(), "plays of " + w[2]);
     } else if (what == "sounds") {
         expectCount(w[2], recorder_.sounds(), "sounds");
+    } else if (what == "feedback") {
+        const std::string sound = w.size() == 4 ? w[2] : "";
+        expectCount(w.back(), recorder_.feedbackPlays(sound), sound.empty() ? "answers heard" : "plays of answer " + sound);
     } else if (what == "music") {
         const std::string found = recorder_.music().empty() ? "none" : recorder_.music();
         if (w[2] != found) fail("music " + w[2], found);

@@ -57,6 +57,21 @@ void Recorder::sound(const std::string& sound) {
     write("sound", {{"sound", sound}});
 }
 
+void Recorder::feedback(const std::string& sound) {
+    ++feedback_[sound];
+    write("feedback", {{"sound", sound}});
+}
+
+int Recorder::feedbackPlays(const std::string& sound) const {
+    if (sound.empty()) {
+        int all = 0;
+        for (const auto& [name, plays] : feedback_) all += plays;
+        return all;
+    }
+    const auto it = feedback_.find(sound);
+    return it == feedback_.end() ? 0 : it->second;
+}
+
 void Recorder::music(const std::string& music) {
     if (music == music_) {
         return; // plays on

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,6 +38,8 @@ public:
     void adAudience(const AdAudience& audience);
     void url(const std::string& url);
     void sound(const std::string& sound);
+    // The game's own answers to the child (a pop, a boop, a cheer), counted apart from the sounds.
+    void feedback(const std::string& sound);
     // The loop asked for; empty for none. Kept apart from the sounds' plays.
     void music(const std::string& music);
     void log(const std::string& line);
@@ -50,6 +53,8 @@ public:
     int adsShown(Ad ad) const { return shown_[static_cast<std::size_t>(ad)]; }
     const std::optional<AdAudience>& audience() const { return audience_; }
     int sounds() const { return sounds_; }
+    // Plays of one answer's sound, or of all of them for an empty name.
+    int feedbackPlays(const std::string& sound) const;
     const std::string& music() const { return music_; }
     int musicStarts() const { return musicStarts_; }
     const std::vector<std::string>& urls() const { return urls_; }
@@ -68,6 +73,7 @@ private:
     std::array<int, 4> shown_{};
     std::optional<AdAudience> audience_;
     int sounds_ = 0;
+    std::map<std::string, int> feedback_;
     std::string music_;
     int musicStarts_ = 0; // loops begun, each change to another one counted
     std::vector<std::string> urls_;
@@ -117,6 +123,7 @@ class RecordingAudio : public AudioOutput {
 public:
     explicit RecordingAudio(Recorder& recorder) : recorder_(recorder) {}
     void play(const std::string& sound, float /*volume*/) override { recorder_.sound(sound); }
+    void playFeedback(const std::string& sound, float /*volume*/) override { recorder_.feedback(sound); }
     void playMusic(const std::string& music) override { recorder_.music(music); }
     void stopSounds() override {}
 

@@ -16,8 +16,8 @@ Screenshot::~Screenshot() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path,
-                      const Scene* card, const std::optional<HandPose>& hand) {
+void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pulse, const Flourishes& flourishes,
+                      const std::string& path, const Scene* card) {
     const int w = camera.viewportWidth();
     const int h = camera.viewportHeight();
     if (!surface_ || surface_->w != w || surface_->h != h) {
@@ -34,7 +34,7 @@ void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pul
         // The window leaves such a picture out; a test run must hear of it and end as bad data.
         renderer_->reportMissesTo([](const std::string& message) { throw GameError(message); });
     }
-    drawScene(scene, camera, *renderer_, pulse, hand);
+    drawScene(scene, camera, *renderer_, pulse, flourishes);
     if (card) drawCard(*card, camera, *renderer_);
     SDL_RenderPresent(sdlRenderer_);
     if (ImageLibrary::game().savePng(surface_, path.c_str()) != 0) {

@@ -12,6 +12,7 @@ namespace burger {
 
 class Assets;
 class Camera;
+struct Flourishes;
 struct Pulse;
 class Scene;
 class SdlRenderer;
@@ -24,9 +25,10 @@ public:
     Screenshot(const Screenshot&) = delete;
     Screenshot& operator=(const Screenshot&) = delete;
 
-    // With a card, the card is drawn over the scene; the showing hand over the scene, under the card.
-    void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path,
-              const Scene* card = nullptr, const std::optional<HandPose>& hand = std::nullopt);
+    // With a card, the card is drawn over the scene, the flourishes (the showing hand among
+    // them) under the card.
+    void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const Flourishes& flourishes,
+              const std::string& path, const Scene* card = nullptr);
 
 private:
     const Assets& assets_;

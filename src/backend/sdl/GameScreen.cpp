@@ -20,7 +20,7 @@ void GameScreen::show(const Engine& engine) {
         renderer_.trimBefore(firstFrameSprites(engine.sceneDefinition(), engine.camera()),
                              engine.sceneDefinition().background);
     }
-    drawScene(engine.scene(), engine.camera(), renderer_, engine.drawnPulse(), engine.handPose());
+    drawScene(engine.scene(), engine.camera(), renderer_, engine.drawnPulse(), engine.flourishes());
     if (const Scene* card = engine.card()) {
         drawCard(*card, engine.camera(), renderer_);
     }

@@ -1,8 +1,8 @@
 """The mixing step: the ingredients go into the bowl one after the other and are stirred.
 
 Written into assets/scenes/scene 3.json by tools/make_step_scenes.py."""
-from scenekit import (background, hand, heard_when_shown, heard_when_tapped, item, lock, picture, pulse, scene,
-                      shown_tap, step_about, step_buttons)
+from scenekit import (background, flow, hand, heard_when_shown, heard_when_tapped, item, lock, picture, pulse,
+                      scene, shown_tap, step_about, step_buttons, tilt)
 
 NAME = "scene 3"
 
@@ -93,8 +93,10 @@ def build():
                                          "cheesdrag.onclick"))),
         dropped(placed("jug2", "water_jug", bowl_x + 130, bowl_y - 120, 110, 136, "jugdrag.onclick")),
         # The water leaves the pouring jug at its lip and splashes on what is in the bowl.
-        picture("jug3", "water_jug_pouring", bowl_x + 93, bowl_y - 280, 170, 150, active=False),
-        heard_when_shown(picture("water", "water_stream", bowl_x + 20, bowl_y - 125, 40, 160, active=False), "pour"),
+        dict(picture("jug3", "water_jug_pouring", bowl_x + 93, bowl_y - 280, 170, 150, active=False),
+             animator=tilt(-5, 0.5)),
+        heard_when_shown(dict(picture("water", "water_stream", bowl_x + 20, bowl_y - 125, 40, 160, active=False),
+                              animator=flow()), "pour"),
         {"name": "pointers", "children": [
             hand("flourpointer", *at("flour"), active=True), hand("eggpointer", *at("egg")),
             hand("yeastpointer", *at("yeast")), hand("cheespointer", *at("cheese")), hand("jugpointer", *at("jug")),

@@ -1,7 +1,7 @@
 """The slicing step: the knife cuts the baked bun in two.
 
 Written into assets/scenes/scene5.json by tools/make_step_scenes.py."""
-from scenekit import background, hand, heard_when_shown, item, picture, scene, step_about, step_buttons
+from scenekit import background, hand, heard_when_shown, item, picture, saw, scene, step_about, step_buttons
 
 NAME = "scene5"
 
@@ -13,7 +13,9 @@ def build():
         # Where the knife goes: the hand's finger on the bun. It lies under what the cut
         # brings, so the knife in the bun and then the cut bun cover it.
         hand("knifepointer", 445, 306, active=True),
-        heard_when_shown(picture("halfknife", "bun_knife_in", 480, 412, 360, 200, active=False), "knife_cut"),
+        # The knife saws through the bun until the cut is done.
+        heard_when_shown(dict(picture("halfknife", "bun_knife_in", 480, 412, 360, 200, active=False),
+                              animator=saw(-5, -2, 0.45)), "knife_cut"),
         picture("bun2", "bun_cut", 450, 404, 340, 240, active=False),
         picture("knife2", "knife_lying", 630, 535, 260, 90, active=False),
         dict(item("knife", "knife", 680, 253, 260, 90, "knifedrag",

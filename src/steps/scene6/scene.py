@@ -2,8 +2,8 @@
 salt between them, and the fried food onto the plate.
 
 Written into assets/scenes/scene6.json by tools/make_step_scenes.py."""
-from scenekit import (background, button, choice, hand, image, item, lock, picture, pulse, scene, shown_tap, sound,
-                      step_about, step_buttons)
+from scenekit import (background, button, choice, flow, hand, image, item, lock, picture, pulse, scene, shown_tap,
+                      sound, step_about, step_buttons, tilt)
 
 NAME = "scene6"
 
@@ -129,9 +129,10 @@ def build():
         shown_tap({"name": "oilbottlelid", "position": list(BOTTLE), "image": image("oil_bottle", 80, 180),
                    "collider": {"box": [90, 190]}, "button": {"run": "meet1fry.onclick", "on": "meet1"}}),
         dict(picture("oilbottle2", "oil_bottle_pouring", BOTTLE[0] + 80, BOTTLE[1], 170, 110, active=False),
-             audio=shown_sound("click")),
+             audio=shown_sound("click"), animator=tilt(4, 0.5)),
         # The stream falls from the pouring bottle's spout into the pan.
-        dict(picture("oil1", "oil_stream", BOTTLE[0] + 151, BOTTLE[1] + 118, 30, 120, active=False), audio=shown_sound("oil_pour")),
+        dict(picture("oil1", "oil_stream", BOTTLE[0] + 151, BOTTLE[1] + 118, 30, 120, active=False),
+             audio=shown_sound("oil_pour"), animator=flow()),
         dict(item("salt1", "salt_shaker", *SHAKER, 70, 120, "saltdrag", salt), active=False, animator=entry),
         dict(picture("salt2", "salt_shaking", FOOD[0] + 30, FOOD[1] - 110, 110, 150, active=False), animator=shake,
              audio=shown_sound("salt_shake")),

@@ -2,8 +2,8 @@
 popcorn beside it from the panel, and a photo of the whole order.
 
 Written into assets/scenes/scene9.json by tools/make_step_scenes.py."""
-from scenekit import (back_button, background, button, choice, image, item, picture, pulse, scene, shown_tap, sound,
-                      step_about)
+from scenekit import (CHEER_COLOURS, back_button, background, button, choice, image, item, picture, pulse, scene,
+                      shown_tap, sound, step_about)
 
 NAME = "scene9"
 
@@ -14,6 +14,13 @@ PANEL = (775, 330)
 TABS = {"drinks": (-98, -214), "fries": (0, -214), "popcorn": (98, -214)}  # on the panel, three abreast
 SLOTS = [(-70, -80), (70, -80), (-70, 80), (70, 80)]  # the panel's four slots
 FRAME = (400, 370)
+ORDER = (355, 400)  # the middle of the box, the burger and the sides beside it
+
+# The photo is the game's biggest cheer: a fanfare, and sparkles twinkling all around the
+# order for two seconds.
+PHOTO_CHEER = {"sound": "fanfare", "at": list(ORDER),
+               "burst": {"burst": 50, "rate": 60, "duration": 2.0, "lifetime": [0.7, 1.3], "speed": [10, 50],
+                         "gravity": -20, "size": [50, 22], "shape": "star", "spread": 260, "colours": CHEER_COLOURS}}
 
 # Each side group: its panel, the tab that opens it, its sparkles, where its placed things
 # stand, and its items: name, class, sprite, and the placed object that shows it on the tray.
@@ -118,7 +125,7 @@ def build():
             *[side_panel(grid, name, items, grid == "grid2") for grid, _, name, _, items in SIDES],
         ]},
         # The photo: the frame around the order, the camera that takes it, its flash.
-        hidden(overlay("frame", "photo_frame", *FRAME, 700, 500)),
+        hidden(dict(overlay("frame", "photo_frame", *FRAME, 700, 500), celebrate=PHOTO_CHEER)),
         dict(overlay("camera", "camera_big", 470, 100, 200, 154), animator=pulse(1.4, 1.0, 1.04)),
         hidden(dict(overlay("flash", "flash_burst", 480, 320, 1600, 900), animator=fade)),
         hidden(shown_tap(button("camerabutton", "button_camera", 890, 572, 120, "picture.onclick2", animator=pulse()))),
