@@ -33,6 +33,8 @@ public:
     void back();
 
     bool showing() const { return shown_ != nullptr; }
+    // Whether the card shows now or waits its turn.
+    bool holds(const std::string& card) const;
     Scene* shown() const { return shown_.get(); }
 
     // Engine side, once a frame after everything else: a closed card goes.

@@ -48,6 +48,9 @@ public:
         pointersOf(pointer).queue({PointerDispatch::Kind::Release, pointer, screen});
     }
 
+    // Whether a finger (or the mouse button) is down, on the scene or on a card.
+    bool fingerDown() const { return pointers_.holdsAny() || cardPointers_.holdsAny(); }
+
     Scene& scene() { return *scene_; }
     // What the running scene was made from.
     const SceneDef& sceneDefinition() const { return *sceneDef_; }

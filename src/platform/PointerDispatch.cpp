@@ -4,6 +4,7 @@
 #include "platform/Controller.hpp"
 #include "platform/Scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace burger {
@@ -82,6 +83,13 @@ bool PointerDispatch::holds(int pointer) const {
         }
     }
     return held;
+}
+
+bool PointerDispatch::holdsAny() const {
+    if (!presses_.empty()) {
+        return true;
+    }
+    return std::any_of(queued_.begin(), queued_.end(), [this](const Input& input) { return holds(input.pointer); });
 }
 
 void PointerDispatch::press(const Scene& scene, const Camera& camera, const Input& input) {

@@ -29,6 +29,8 @@ public:
     void reset();
     // Whether the pointer's press, queued or delivered, is this dispatch's to follow.
     bool holds(int pointer) const;
+    // Whether any pointer's press, queued or delivered, is held.
+    bool holdsAny() const;
 
     // The topmost active object that takes a press at a world point: its collider
     // contains it or, with none, its enabled image does (unless the image lets presses through).
