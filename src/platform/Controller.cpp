@@ -1,5 +1,6 @@
 #include "platform/Controller.hpp"
 
+#include "platform/Components.hpp"
 #include "platform/GameError.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/Scene.hpp"
@@ -61,6 +62,14 @@ Controller& Controller::requireController(const SceneObject* object, std::string
     }
     throw GameError(std::string("field '") + field + "': needs an object carrying a '" + std::string(className) +
                     "' controller, and " + (object ? "'" + object->name() + "' carries none" : "it is not set"));
+}
+
+const SceneObject* Controller::buttonRunning(std::string_view operation) const {
+    for (const auto& o : scene_->objects()) {
+        const Button* b = o->button();
+        if (b && &b->target() == this && b->operation() == operation) return o.get();
+    }
+    return nullptr;
 }
 
 double Controller::time() const { return services_->now; }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace burger {
 
@@ -49,6 +50,10 @@ public:
     virtual bool awaitsPickUp() const { return false; }
     // The object's collider began touching `other`'s.
     virtual void contact(SceneObject& /*other*/) {}
+    // For an answer that takes more than one press (a number keyed in), the buttons a
+    // person presses for it in turn, as a play script's `tap =class.answer` presses them;
+    // none where the class has no such answer.
+    virtual std::vector<const SceneObject*> pressesFor(std::string_view /*answer*/) const { return {}; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -81,6 +86,10 @@ protected:
     // The controller of class `className` that `object` carries, for a class that enables
     // or disables it; a scene error, found in `prepare`, when it carries none.
     Controller& requireController(const SceneObject* object, std::string_view className, const char* field) const;
+
+    // The object of this controller's scene whose button runs `operation` of this
+    // controller, or nullptr.
+    const SceneObject* buttonRunning(std::string_view operation) const;
 
     double time() const;
     Device& device() const;
