@@ -6,10 +6,12 @@
 writes DIR/scenes/parental gate.json (the grown-ups' gate before every web address: a sum
 in digit pictures, the answer keyed in on a pad of ten digit keys, an undo key and a
 tick, and its lock-out, a padlock in a draining ring), DIR/scenes/ad card.json (the
-placeholder the ad service shows with --demo-ads), and their pictures DIR/art/digit_0.svg
+placeholder the ad service shows with --demo-ads), DIR/scenes/pause card.json (a cooking step's pause:
+resume, the sound switch, and home held for a second as its ring fills), and their
+pictures, the steps' pause button DIR/art/button_pause.svg among them: DIR/art/digit_0.svg
 to digit_9.svg, sign_plus.svg, sign_equals.svg, sign_undo.svg, sign_tick.svg,
 gate_card.svg, gate_key.svg, gate_slot.svg, ring_segment.svg, ring_track.svg,
-card_dim.svg and ad_placeholder.svg;
+pause_card.svg, button_pause.svg, card_dim.svg and ad_placeholder.svg;
 DIR is assets/ unless --out gives another. Change the cards here, not in the files.
 """
 import argparse
@@ -161,6 +163,31 @@ def ad_placeholder():
 '''
 
 
+def pause_button():
+    """The steps' pause button: a glossy disc, muted so it does not call a child, with two
+    white bars, in the style of the game's round buttons."""
+    bars = "M56 40 L56 84 M84 40 L84 84"
+    def drawn(colour, width):
+        return f'<path d="{bars}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>'
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140" viewBox="0 0 140 140">
+<defs>
+<radialGradient id="f" cx="50.4" cy="36.8" r="86.8" gradientUnits="userSpaceOnUse">
+<stop offset="0" stop-color="#e4dcf4"/>
+<stop offset="0.42" stop-color="#a494cc"/>
+<stop offset="1" stop-color="#7d6cab"/>
+</radialGradient>
+</defs>
+<ellipse cx="70" cy="128" rx="50.4" ry="8.4" fill="#3a1e08" fill-opacity="0.22"/>
+<circle cx="70" cy="68" r="56" fill="#6a5a98" stroke="#463a6e" stroke-width="5"/>
+<circle cx="70" cy="62" r="56" fill="url(#f)" stroke="#463a6e" stroke-width="5"/>
+<path d="M26.8 46.3 A46 46 0 0 1 60.4 17" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" stroke-opacity="0.6"/>
+<g transform="translate(0 4)" opacity="0.3">{drawn("#463a6e", 26)}</g>
+{drawn("#463a6e", 26)}
+{drawn("#ffffff", 16)}
+</svg>
+'''
+
+
 def art():
     pictures = {f"digit_{d}": mark(shape, RED) for d, shape in DIGITS.items()}
     pictures.update({f"sign_{name}": mark(shape, GREEN) for name, shape in SIGNS.items()})
@@ -169,6 +196,8 @@ def art():
     pictures["gate_slot"] = entry_slot()
     pictures["ring_segment"] = ring_segment()
     pictures["ring_track"] = ring_track()
+    pictures["pause_card"] = framed_card(*PAUSE_CARD[2:])
+    pictures["button_pause"] = pause_button()
     pictures["card_dim"] = dim_layer()
     pictures["ad_placeholder"] = ad_placeholder()
     return pictures
@@ -217,12 +246,12 @@ def close_button(name, run, active=True, card=CARD):
     return o
 
 
-def ring(name, x, y):
+def ring(name, x, y, size=RING):
     """A ring of SEGMENTS segments round (x, y), clockwise from the top, over its groove."""
-    return [{"name": name + "track", "position": [x, y], "image": image("ring_track", RING, touchable=False)},
+    return [{"name": name + "track", "position": [x, y], "image": image("ring_track", size, touchable=False)},
             {"name": name, "position": [x, y],
              "children": [dict({"name": f"{name}{i}", "position": [0, 0],
-                                "image": image("ring_segment", RING, touchable=False)},
+                                "image": image("ring_segment", size, touchable=False)},
                                **({"rotation": round(i * 360 / SEGMENTS, 2)} if i else {}))
                           for i in range(SEGMENTS)]}]
 
@@ -285,6 +314,45 @@ def gate_scene():
         ]}
 
 
+PAUSE_CARD = (480, 320, 600, 300)
+PAUSE_BUTTON = 130
+# A press held this long on home ends the game; a child's tap is far shorter.
+HOME_HOLD = 1
+
+
+def pause_scene():
+    x, y, w, h = PAUSE_CARD
+    row = y - 6
+
+    def big(name, sprite, bx, run, active=True, **more):
+        o = dict({"name": name, "position": [bx, row], "image": image(sprite, PAUSE_BUTTON),
+                  "collider": {"circle": PAUSE_BUTTON * 0.46}, "button": dict({"run": run}, **more)})
+        if not active:
+            o["active"] = False
+        return o
+
+    resume = dict(big("resume", "button_play", x - 170, "pausecard.resume"), tap={"sound": "click"})
+    # The sound switch, as the menu's speaker.
+    speaker = {"name": "pausespeaker", "controllers": [{"class": "speakerbutton", "fields": {
+        "soundon": "pausesoundon", "soundoff": "pausesoundoff", "onaudio": "pausespeakeraudio"}}], "children": [
+        big("pausesoundon", "button_sound_on", x, "speakerbutton.onclick"),
+        big("pausesoundoff", "button_sound_off", x, "speakerbutton.onclick", active=False),
+        {"name": "pausespeakeraudio", "audio": {"sound": "speaker_on"}}]}
+    return {
+        "about": ABOUT,
+        "camera": {"background": "#000000"},
+        "objects": [
+            dim("pausedim"),
+            {"name": "pausecardback", "position": [x, y], "image": image("pause_card", w, h)},
+            resume,
+            speaker,
+            *ring("homering", x + 170, row, round(PAUSE_BUTTON * 1.5)),
+            big("home", "button_home", x + 170, "pausecard.gohome", hold=HOME_HOLD),
+            {"name": "pause", "controllers": [{"class": "pausecard", "fields": {
+                "homebutton": "home", "homering": "homering"}}]},
+        ]}
+
+
 def ad_scene():
     x, y = CARD[:2]
     return {
@@ -310,7 +378,7 @@ def main():
     out = parser.parse_args().out
     for folder in ("scenes", "art"):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
-    for name, scene in (("parental gate", gate_scene()), ("ad card", ad_scene())):
+    for name, scene in (("parental gate", gate_scene()), ("ad card", ad_scene()), ("pause card", pause_scene())):
         with open(os.path.join(out, "scenes", name + ".json"), "w") as f:
             f.write(scene_text(scene))
     for name, svg in art().items():

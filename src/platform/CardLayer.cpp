@@ -39,6 +39,7 @@ void CardLayer::endFrame() {
         return;
     }
     closing_ = false;
+    holding_ = false;
     shown_.reset();
     showNext();
 }

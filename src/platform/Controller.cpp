@@ -29,7 +29,7 @@ void Controller::run(std::string_view operation) { runOperation(operationIndex(o
 void Controller::runOperation(std::size_t index) { class_->operations.at(index).run(*this); }
 
 void Controller::schedule(std::string_view operation, double delay) {
-    scene_->scheduler().schedule(*this, operationIndex(operation), services_->now + delay);
+    scene_->scheduler().schedule(*this, operationIndex(operation), time() + delay);
 }
 
 void Controller::scheduleRepeating(std::string_view operation, double delay, double period) {
@@ -37,7 +37,7 @@ void Controller::scheduleRepeating(std::string_view operation, double delay, dou
         throw GameError("class '" + class_->name + "': repeating call '" + std::string(operation) +
                         "' needs a period above 0");
     }
-    scene_->scheduler().scheduleRepeating(*this, operationIndex(operation), services_->now + delay, period);
+    scene_->scheduler().scheduleRepeating(*this, operationIndex(operation), time() + delay, period);
 }
 
 void Controller::loadScene(std::string_view name) { services_->requestedScene = std::string(name); }
@@ -72,7 +72,7 @@ const SceneObject* Controller::buttonRunning(std::string_view operation) const {
     return nullptr;
 }
 
-double Controller::time() const { return services_->now; }
+double Controller::time() const { return scene_->time(services_->now); }
 Device& Controller::device() const { return services_->device; }
 AdService& Controller::ads() const { return services_->ads; }
 SoundSwitch& Controller::sound() const { return services_->sound; }

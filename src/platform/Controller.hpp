@@ -91,6 +91,7 @@ protected:
     // controller, or nullptr.
     const SceneObject* buttonRunning(std::string_view operation) const;
 
+    // Game time as the controller's scene has lived it: it stands while a card holds the scene.
     double time() const;
     Device& device() const;
     AdService& ads() const;

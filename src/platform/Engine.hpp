@@ -63,7 +63,10 @@ public:
     double now() const { return services_.now; }
     long long frameNumber() const { return services_.frame; }
     // The resting hint to draw now: for the window and for screenshots alike.
-    Pulse restingPulse() const { return restingHint_.pulse(*scene_, services_.now); }
+    // None while a card holds the scene still.
+    Pulse restingPulse() const {
+        return services_.cards.holdsScene() ? Pulse{} : restingHint_.pulse(*scene_, services_.now);
+    }
 
     // Told of every scene that is loaded.
     std::function<void(const std::string& sceneName)> onSceneLoaded;
@@ -80,6 +83,9 @@ public:
 private:
     void applySceneChange();
     void lookAhead();
+    // The scene's own frame: its presses, contacts, start, update, animation, calls and
+    // the sounds of what came into view.
+    void runScene(double dt);
     void runContacts();
     static void runStarts(Scene& scene);
     static void runUpdates(Scene& scene);

@@ -68,6 +68,12 @@ void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
         case Kind::Release: release(camera, input); break;
         }
     }
+    // A button held long enough runs while it is still down; running it may end the scene.
+    for (const auto& entry : presses_) {
+        if (Button* button = entry.second.target ? entry.second.target->button() : nullptr; button && button->holds()) {
+            button->lookWhetherHeld();
+        }
+    }
 }
 
 void PointerDispatch::reset() {
@@ -98,6 +104,9 @@ void PointerDispatch::press(const Scene& scene, const Camera& camera, const Inpu
     const Button* button = target ? target->button() : nullptr;
     const bool tooSoon = button && button->guard() && button->guard()->holdsOff();
     presses_[input.pointer] = {target, false, tooSoon};
+    if (button && button->holds() && !tooSoon) {
+        target->button()->holdBegan();
+    }
 }
 
 void PointerDispatch::move(const Input& input) {
@@ -118,6 +127,10 @@ void PointerDispatch::release(const Camera& camera, const Input& input) {
     }
     const Press press = it->second;
     presses_.erase(it);
+    if (Button* held = press.target ? press.target->button() : nullptr; held && held->holds()) {
+        held->holdEnded(); // a held button runs while held, never at a tap
+        return;
+    }
     if (!press.target || !press.target->activeInHierarchy()) {
         return;
     }
