@@ -126,13 +126,13 @@ SEGMENTS = 24
 def ring_segment():
     """One segment of a ring at its top; the ring turns copies of it round its middle."""
     c = RING / 2
-    half = math.radians(360 / SEGMENTS / 2 - 2.2)
+    half = math.radians(360 / SEGMENTS / 2 - 1.6)
     x0, x1 = c - RING_RADIUS * math.sin(half), c + RING_RADIUS * math.sin(half)
     y = c - RING_RADIUS * math.cos(half)
     arc = f"M{x0:.2f} {y:.2f} A{RING_RADIUS} {RING_RADIUS} 0 0 1 {x1:.2f} {y:.2f}"
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{RING}" height="{RING}" viewBox="0 0 {RING} {RING}">\n'
-            f'<path d="{arc}" fill="none" stroke="#b8560e" stroke-width="26" stroke-linecap="round"/>\n'
-            f'<path d="{arc}" fill="none" stroke="#ffa733" stroke-width="18" stroke-linecap="round"/>\n</svg>\n')
+            f'<path d="{arc}" fill="none" stroke="#c8650f" stroke-width="26"/>\n'
+            f'<path d="{arc}" fill="none" stroke="#ffa733" stroke-width="18"/>\n</svg>\n')
 
 
 def ring_track():
