@@ -70,7 +70,8 @@ void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
     }
     // A button held long enough runs while it is still down; running it may end the scene.
     for (const auto& entry : presses_) {
-        if (Button* button = entry.second.target ? entry.second.target->button() : nullptr; button && button->holds()) {
+        SceneObject* target = entry.second.target;
+        if (Button* button = target ? target->button() : nullptr; button && button->holds() && target->activeInHierarchy()) {
             button->lookWhetherHeld();
         }
     }
