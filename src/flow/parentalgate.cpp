@@ -41,7 +41,9 @@ void parentalgate::prepare() {
     require(lockout, FieldKind::Object, "lockout");
     SegmentRing::check(ring, "ring");
     for (int digit = 0; digit <= 9; ++digit) {
-        if (!buttonRunning(keyOperation(digit))) throw GameError("no key's button runs 'parentalgate." + keyOperation(digit) + "'");
+        if (!buttonRunning(keyOperation(digit))) {
+            throw GameError("no key's button runs 'parentalgate." + keyOperation(digit) + "'");
+        }
     }
     for (const char* op : {"undo", "enter"}) {
         if (!buttonRunning(op)) throw GameError(std::string("no key's button runs 'parentalgate.") + op + "'");

@@ -18,7 +18,8 @@ void CardLayer::show(const std::string& card) {
 }
 
 bool CardLayer::holds(const std::string& card) const {
-    return (shown_ && !closing_ && shown_->name() == card) || std::find(waiting_.begin(), waiting_.end(), card) != waiting_.end();
+    const bool showsIt = shown_ && !closing_ && shown_->name() == card;
+    return showsIt || std::find(waiting_.begin(), waiting_.end(), card) != waiting_.end();
 }
 
 void CardLayer::close() { closing_ = shown_ != nullptr; }

@@ -71,7 +71,8 @@ void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
     // A button held long enough runs while it is still down; running it may end the scene.
     for (const auto& entry : presses_) {
         SceneObject* target = entry.second.target;
-        if (Button* button = target ? target->button() : nullptr; button && button->holds() && target->activeInHierarchy()) {
+        Button* button = target ? target->button() : nullptr;
+        if (button && button->holds() && target->activeInHierarchy()) {
             button->lookWhetherHeld();
         }
     }

@@ -89,7 +89,8 @@ public:
         }
         for (const PendingButton& b : buttons_) {
             const auto found = b.on.empty() ? firstController(b.className) : controllerOn(b, byName);
-            def_.objects[b.object].button = SceneDef::ButtonDef{found.first, found.second, b.operation, b.guard, b.hold};
+            def_.objects[b.object].button =
+                SceneDef::ButtonDef{found.first, found.second, b.operation, b.guard, b.hold};
         }
     }
 

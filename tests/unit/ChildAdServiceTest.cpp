@@ -113,7 +113,9 @@ TEST_F(Ads, AsksOfOnePlacementWithinASecondOfEachOtherAreShownOnce) {
     for (const auto& a : asks) {
         now = a.at;
         network.said.clear();
-        a.kind == AdKind::Rewarded2 ? ads.ShowRewardedVideo2() : a.kind == AdKind::Rewarded1 ? ads.ShowRewardedVideo1() : ads.ShowVideo();
+        if (a.kind == AdKind::Rewarded2) ads.ShowRewardedVideo2();
+        if (a.kind == AdKind::Rewarded1) ads.ShowRewardedVideo1();
+        if (a.kind == AdKind::Video) ads.ShowVideo();
         EXPECT_EQ(network.said.back().starts_with("show "), a.shown) << "at " << a.at << ": " << network.said.back();
     }
     EXPECT_EQ(recorder.logLines().front(), "ads: rewarded video 2 not shown, asked again within a second");

@@ -11,7 +11,8 @@ TEST(GameSettings, TheBuiltInSettingsHaveTheGateOnAndTheVideosOff) {
 }
 
 TEST(GameSettings, ReadsTheGateAndRefusesBadSettingsNamingTheFileAndField) {
-    const GameSettings read = GameSettings::parse(R"({"about": "x", "parentalGate": false, "adVideos": true})", "s.json");
+    const GameSettings read =
+        GameSettings::parse(R"({"about": "x", "parentalGate": false, "adVideos": true})", "s.json");
     EXPECT_FALSE(read.parentalGate);
     EXPECT_TRUE(read.adVideos);
     const struct {
