@@ -14,7 +14,7 @@ import sys
 from store_links import LinksError as SettingsError, check_text, embed_main, fail, refuse_constant
 
 # What the game reads, as src/flow/GameSettings.cpp reads it, and the kind of each.
-FIELDS = {"parentalGate": bool}
+FIELDS = {"parentalGate": bool, "adVideos": bool}
 
 
 def check(text):

@@ -168,8 +168,21 @@ def item(name, sprite, x, y, w, h, cls, fields, collider=None, **more):
 STEP_MUSIC = "kitchen_tune"
 
 
+# Every step's pause button, for a grown-up: small, in the top right corner, where no
+# step keeps an item or a hint.
+PAUSE = (910, 50, 70)
+
+
+def pause_button():
+    x, y, size = PAUSE
+    return button("pausebutton", "button_pause", x, y, size, "pausebutton.onclick",
+                  controllers=[{"class": "pausebutton"}], tap={"sound": "click"})
+
+
 def scene(background_colour, objects, about, music=STEP_MUSIC):
-    return {"about": about, "camera": {"background": background_colour}, "music": music, "objects": objects}
+    """A cooking step's scene: its objects, and the pause button last, drawn above them."""
+    return {"about": about, "camera": {"background": background_colour}, "music": music,
+            "objects": [*objects, pause_button()]}
 
 
 def scenes_folder(description):

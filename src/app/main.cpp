@@ -34,11 +34,12 @@ const char* usage = R"(Burger Kitchen, a burger-cooking game for small children.
 
 Play in a window:
   burger [--scene NAME] [--platform android|desktop] [--size WxH] [--fullscreen] [--frames N]
-         [--trace FILE] [--user-dir DIR] [--no-parental-gate] [--demo-ads]
+         [--trace FILE] [--user-dir DIR] [--no-parental-gate] [--ad-videos] [--demo-ads]
 
 Play a script with no window:
   burger --headless [--fps N] [--scene NAME] [--platform android|desktop] [--size WxH]
-         [--trace FILE] [--shots DIR] [--user-dir DIR] [--no-parental-gate] [--demo-ads]
+         [--trace FILE] [--shots DIR] [--user-dir DIR] [--no-parental-gate] [--ad-videos]
+         [--demo-ads]
          --script FILE
 
 Check every scene, made as a scene change makes it, its controllers' checks included:
@@ -74,6 +75,9 @@ Options:
   --no-parental-gate
                     open web addresses at a tap, with no grown-up's check before them
                     (the build settings, assets/data/settings.json, have it on)
+  --ad-videos       show the video and rewarded-video ads the game asks for, not only
+                    the interstitials (the build settings, assets/data/settings.json,
+                    have them off)
   --demo-ads        show a placeholder card, marked as an ad, for each ad the ad service
                     would show; it can be closed after 3 s
   --help            this text
@@ -150,6 +154,7 @@ Arguments parse(int argc, char** argv) {
     std::pair<int, int> wh{960, 640};
     std::optional<std::string> userFolder;
     bool noParentalGate = false;
+    bool adVideos = false;
     bool demoAds = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -183,6 +188,7 @@ Arguments parse(int argc, char** argv) {
         else if (arg == "--scene-dir") folders.push_back(value());
         else if (arg == "--user-dir") userFolder = value();
         else if (arg == "--no-parental-gate") noParentalGate = true;
+        else if (arg == "--ad-videos") adVideos = true;
         else if (arg == "--demo-ads") demoAds = true;
         else bad("unknown option '" + arg + "'");
     }
@@ -192,6 +198,7 @@ Arguments parse(int argc, char** argv) {
     // The gate and the ads' placeholder cards.
     a.window.launch.parentalGate = a.play.launch.parentalGate =
         burger::GameSettings::game().parentalGate && !noParentalGate;
+    a.window.launch.adVideos = a.play.launch.adVideos = burger::GameSettings::game().adVideos || adVideos;
     a.window.launch.demoAds = a.play.launch.demoAds = demoAds;
     return a;
 }

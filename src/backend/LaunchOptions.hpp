@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::optional<std::string> userFolder;
     // The grown-ups' gate before every web address: the build settings' unless turned off.
     bool parentalGate = true;
+    // Videos and rewarded videos are shown, not only asked for: the build settings' unless turned on.
+    bool adVideos = false;
     // Each ad the service shows also shows a placeholder card over the game.
     bool demoAds = false;
 };

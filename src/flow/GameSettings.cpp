@@ -9,10 +9,14 @@ extern const char* const gameSettingsJson; // generated from assets/data/setting
 GameSettings GameSettings::parse(const std::string& text, const std::string& where) {
     const nlohmann::json json = parseJson(text, where);
     JsonFields f(json, where);
-    f.allow({"about", "parentalGate"});
-    const nlohmann::json& gate = f.required("parentalGate");
-    if (!gate.is_boolean()) f.fail("parentalGate", "expected true or false, found " + gate.dump());
-    return GameSettings{gate.get<bool>()};
+    f.allow({"about", "parentalGate", "adVideos"});
+    const auto truth = [&f](const char* field) {
+        const nlohmann::json& value = f.required(field);
+        if (!value.is_boolean()) f.fail(field, "expected true or false, found " + value.dump());
+        return value.get<bool>();
+    };
+    const bool gate = truth("parentalGate");
+    return GameSettings{gate, truth("adVideos")};
 }
 
 const GameSettings& GameSettings::game() {

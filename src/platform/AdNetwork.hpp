@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace burger {
 
 enum class AdKind { Interstitial, Video, Rewarded1, Rewarded2 };
+inline constexpr std::size_t adKinds = 4;
+
+// The kind as the game's log lines say it.
+inline const char* adWords(AdKind kind) {
+    switch (kind) {
+    case AdKind::Interstitial: return "interstitial";
+    case AdKind::Video: return "video";
+    case AdKind::Rewarded1: return "rewarded video 1";
+    case AdKind::Rewarded2: return "rewarded video 2";
+    }
+    return "ad";
+}
 
 // Who the ads are for, as an ad network's adapter hands it on with every request: the
 // game is for small children.

@@ -3,6 +3,8 @@
 #include "platform/Controller.hpp"
 #include "platform/Scene.hpp"
 
+#include <algorithm>
+
 namespace burger {
 
 CardLayer::CardLayer() = default;
@@ -13,6 +15,11 @@ void CardLayer::show(const std::string& card) {
     if (!shown_) {
         showNext();
     }
+}
+
+bool CardLayer::holds(const std::string& card) const {
+    const bool showsIt = shown_ && !closing_ && shown_->name() == card;
+    return showsIt || std::find(waiting_.begin(), waiting_.end(), card) != waiting_.end();
 }
 
 void CardLayer::close() { closing_ = shown_ != nullptr; }
@@ -33,6 +40,7 @@ void CardLayer::endFrame() {
         return;
     }
     closing_ = false;
+    holding_ = false;
     shown_.reset();
     showNext();
 }

@@ -31,8 +31,14 @@ public:
     void close();
     // The back key on the card: its controllers' operation "back" runs, where they have one.
     void back();
+    // The card that shows holds the scene under it still until it goes (a pause): no
+    // presses, updates, contacts, animations or calls, and the scene's clock stopped.
+    void holdScene() { holding_ = shown_ != nullptr; }
+    bool holdsScene() const { return holding_; }
 
     bool showing() const { return shown_ != nullptr; }
+    // Whether the card shows now or waits its turn.
+    bool holds(const std::string& card) const;
     Scene* shown() const { return shown_.get(); }
 
     // Engine side, once a frame after everything else: a closed card goes.
@@ -44,6 +50,7 @@ private:
     Maker maker_;
     std::unique_ptr<Scene> shown_;
     bool closing_ = false;
+    bool holding_ = false;
     std::deque<std::string> waiting_;
 };
 

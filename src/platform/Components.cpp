@@ -79,6 +79,26 @@ void Button::tap() {
     target_.run(operation_);
 }
 
+void Button::holdBegan() {
+    if (!heldSince_) {
+        heldSince_ = clock_->now;
+        ranThisHold_ = false;
+    }
+}
+
+void Button::lookWhetherHeld() {
+    // Game time adds up in steps of a frame: the last step of a second may fall a hair short of it.
+    constexpr double step = 1e-6;
+    if (heldSince_ && !ranThisHold_ && clock_->now - *heldSince_ >= holdSeconds_ - step) {
+        ranThisHold_ = true;
+        tap();
+    }
+}
+
+double Button::holdProgress() const {
+    return heldSince_ ? std::min(1.0, (clock_->now - *heldSince_) / holdSeconds_) : 0.0;
+}
+
 AudioSource::AudioSource(SceneObject& owner, std::string sound, float volume, AudioOutput& output)
     : owner_(owner), sound_(std::move(sound)), volume_(volume), output_(output) {}
 

@@ -115,12 +115,31 @@ public:
     const PressGuard* guard() const { return guard_ ? &*guard_ : nullptr; }
     PressGuard& setGuard(double seconds, const GameServices& clock) { return guard_.emplace(owner_, seconds, clock); }
 
+    // A button held for a while (one that ends the game): a tap does not run it; a press
+    // held `seconds` on it does, once, while it is still down.
+    void setHold(double seconds, const GameServices& clock) {
+        holdSeconds_ = seconds;
+        clock_ = &clock;
+    }
+    bool holds() const { return holdSeconds_ > 0; }
+    // The pointer side: a press began on it, or ended; and, once a frame while it is
+    // down, whether it has been held long enough.
+    void holdBegan();
+    void holdEnded() { heldSince_.reset(); }
+    void lookWhetherHeld();
+    // How far the press held now is on its way, 0 to 1 (0 with none).
+    double holdProgress() const;
+
 private:
     SceneObject& owner_;
     std::string operation_;
     Controller& target_;
     std::optional<PressGuard> guard_;
     bool tapped_ = false;
+    double holdSeconds_ = 0;
+    const GameServices* clock_ = nullptr;
+    std::optional<double> heldSince_;
+    bool ranThisHold_ = false;
 };
 
 // Plays one sound of the game's sound set.

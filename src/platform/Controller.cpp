@@ -1,5 +1,6 @@
 #include "platform/Controller.hpp"
 
+#include "platform/Components.hpp"
 #include "platform/GameError.hpp"
 #include "platform/GameServices.hpp"
 #include "platform/Scene.hpp"
@@ -36,7 +37,7 @@ void Controller::scheduleNamed(std::string_view operation, double delay) {
 }
 
 void Controller::scheduleOperation(std::size_t operation, double delay) {
-    scene_->scheduler().schedule(*this, operation, services_->now + delay);
+    scene_->scheduler().schedule(*this, operation, time() + delay);
 }
 
 void Controller::scheduleRepeatingOperation(std::size_t operation, double delay, double period) {
@@ -44,7 +45,7 @@ void Controller::scheduleRepeatingOperation(std::size_t operation, double delay,
         throw GameError("class '" + class_->name + "': repeating call '" + class_->operations.at(operation).name +
                         "' needs a period above 0");
     }
-    scene_->scheduler().scheduleRepeating(*this, operation, services_->now + delay, period);
+    scene_->scheduler().scheduleRepeating(*this, operation, time() + delay, period);
 }
 
 void Controller::loadScene(std::string_view name) { services_->requestedScene = std::string(name); }
@@ -71,7 +72,15 @@ Controller& Controller::requireController(const SceneObject* object, std::string
                     "' controller, and " + (object ? "'" + object->name() + "' carries none" : "it is not set"));
 }
 
-double Controller::time() const { return services_->now; }
+const SceneObject* Controller::buttonRunning(std::string_view operation) const {
+    for (const auto& o : scene_->objects()) {
+        const Button* b = o->button();
+        if (b && &b->target() == this && b->operation() == operation) return o.get();
+    }
+    return nullptr;
+}
+
+double Controller::time() const { return scene_->time(services_->now); }
 Device& Controller::device() const { return services_->device; }
 AdService& Controller::ads() const { return services_->ads; }
 SoundSwitch& Controller::sound() const { return services_->sound; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace burger {
 
@@ -58,6 +59,10 @@ public:
     virtual bool arriving() const { return false; }
     // The object's collider began touching `other`'s.
     virtual void contact(SceneObject& /*other*/) {}
+    // For an answer that takes more than one press (a number keyed in), the buttons a
+    // person presses for it in turn, as a play script's `tap =class.answer` presses them;
+    // none where the class has no such answer.
+    virtual std::vector<const SceneObject*> pressesFor(std::string_view /*answer*/) const { return {}; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -103,6 +108,11 @@ protected:
     // or disables it; a scene error, found in `prepare`, when it carries none.
     Controller& requireController(const SceneObject* object, std::string_view className, const char* field) const;
 
+    // The object of this controller's scene whose button runs `operation` of this
+    // controller, or nullptr.
+    const SceneObject* buttonRunning(std::string_view operation) const;
+
+    // Game time as the controller's scene has lived it: it stands while a card holds the scene.
     double time() const;
     Device& device() const;
     AdService& ads() const;

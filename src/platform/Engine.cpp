@@ -35,15 +35,10 @@ void Engine::frame(double dt) {
     if (cardShowing() && services_.device.takeBackKey() && services_.device.platform() == Platform::Android) {
         services_.cards.back();
     }
-    pointers_.deliver(*scene_, services_.camera);
-    runContacts();
-    runStarts(*scene_);
-    runUpdates(*scene_);
-    animate(*scene_, dt);
-    scene_->scheduler().runDue(services_.now);
-    // After everything that may show an object this frame, before the scene may go.
-    for (AudioSource* source : scene_->soundsWhenShown()) {
-        source->lookWhetherShown();
+    if (services_.cards.holdsScene()) {
+        scene_->holdStill(dt);
+    } else {
+        runScene(dt);
     }
     showHand();
     for (Celebration* cheer : scene_->celebrations()) {
@@ -66,6 +61,19 @@ Flourishes Engine::flourishes() const {
         }
     }
     return drawn;
+}
+
+void Engine::runScene(double dt) {
+    pointers_.deliver(*scene_, services_.camera);
+    runContacts();
+    runStarts(*scene_);
+    runUpdates(*scene_);
+    animate(*scene_, dt);
+    scene_->scheduler().runDue(scene_->time(services_.now));
+    // After everything that may show an object this frame, before the scene may go.
+    for (AudioSource* source : scene_->soundsWhenShown()) {
+        source->lookWhetherShown();
+    }
 }
 
 void Engine::runContacts() {
@@ -126,7 +134,7 @@ void Engine::runCard(double dt) {
         runStarts(*card);
         runUpdates(*card);
         animate(*card, dt);
-        card->scheduler().runDue(services_.now);
+        card->scheduler().runDue(card->time(services_.now));
     }
     services_.cards.endFrame();
 }

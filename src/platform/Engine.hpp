@@ -51,6 +51,9 @@ public:
         pointersOf(pointer).queue({PointerDispatch::Kind::Release, pointer, screen});
     }
 
+    // Whether a finger (or the mouse button) is down, on the scene or on a card.
+    bool fingerDown() const { return pointers_.holdsAny() || cardPointers_.holdsAny(); }
+
     Scene& scene() { return *scene_; }
     // What the running scene was made from.
     const SceneDef& sceneDefinition() const { return *sceneDef_; }
@@ -63,8 +66,11 @@ public:
     double now() const { return services_.now; }
     long long frameNumber() const { return services_.frame; }
     // The resting hint to draw now: for the window and for screenshots alike.
-    // Every item a press could pick up now, pulsing while the game rests.
-    Pulse restingPulse() const { return restingHint_.pulse(*scene_, services_.now); }
+    // Every item a press could pick up now, pulsing while the game rests; none while a card
+    // holds the scene still.
+    Pulse restingPulse() const {
+        return services_.cards.holdsScene() ? Pulse{} : restingHint_.pulse(*scene_, services_.now);
+    }
     // The resting pulse as drawn, for the window and for screenshots alike: the item the
     // showing hand shows pulses no more, the hand being its hint.
     Pulse drawnPulse() const;
@@ -91,6 +97,9 @@ public:
 private:
     void applySceneChange();
     void lookAhead();
+    // The scene's own frame: its presses, contacts, start, update, animation, calls and
+    // the sounds of what came into view.
+    void runScene(double dt);
     void runContacts();
     void showHand();
     static void runStarts(Scene& scene);

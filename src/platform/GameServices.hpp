@@ -19,7 +19,7 @@ class Device;
 class GameServices {
 public:
     GameServices(Device& theDevice, AudioOutput& speakers, AdService& theAds)
-        : device(theDevice), sound(speakers), audio(sound), ads(theAds), gate(theDevice, cards) {}
+        : device(theDevice), sound(speakers), audio(sound), ads(theAds), gate(theDevice, cards, now) {}
 
     Device& device;
     SoundSwitch sound;  // whether the game is heard at all

@@ -3,9 +3,12 @@
 #include "platform/CardLayer.hpp"
 #include "platform/Device.hpp"
 
+#include <algorithm>
+
 namespace burger {
 
-ParentalGate::ParentalGate(Device& device, CardLayer& cards) : device_(device), cards_(cards) {}
+ParentalGate::ParentalGate(Device& device, CardLayer& cards, const double& now)
+    : device_(device), cards_(cards), now_(now) {}
 
 void ParentalGate::open(const std::string& address) {
     if (!on_) {
@@ -21,6 +24,11 @@ void ParentalGate::open(const std::string& address) {
 }
 
 void ParentalGate::passed() {
+    if (locked()) {
+        refused();
+        return;
+    }
+    wrongInARow_ = 0;
     if (waiting_) {
         device_.openUrl(*waiting_);
         waiting_.reset();
@@ -28,9 +36,23 @@ void ParentalGate::passed() {
     cards_.close();
 }
 
+void ParentalGate::wrong() {
+    if (!locked() && ++wrongInARow_ >= wrongBeforeLock) {
+        wrongInARow_ = 0;
+        lockedUntil_ = now_ + lockSeconds;
+    }
+    refused();
+}
+
 void ParentalGate::refused() {
     waiting_.reset();
     cards_.close();
+}
+
+bool ParentalGate::locked() const { return lockedUntil_ && now_ < *lockedUntil_; }
+
+double ParentalGate::lockLeft() const {
+    return locked() ? std::clamp((*lockedUntil_ - now_) / lockSeconds, 0.0, 1.0) : 0.0;
 }
 
 int ParentalGate::roll(int n) {

@@ -5,6 +5,9 @@
 #include "platform/PressArea.hpp"
 #include "platform/Scene.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace burger {
 
 namespace {
@@ -100,6 +103,14 @@ void PointerDispatch::deliver(Scene& scene, const Camera& camera) {
         case Kind::Release: release(camera, input); break;
         }
     }
+    // A button held long enough runs while it is still down; running it may end the scene.
+    for (const auto& entry : presses_) {
+        SceneObject* target = entry.second.target;
+        Button* button = target ? target->button() : nullptr;
+        if (button && button->holds() && target->activeInHierarchy()) {
+            button->lookWhetherHeld();
+        }
+    }
 }
 
 void PointerDispatch::reset() {
@@ -118,12 +129,22 @@ bool PointerDispatch::holds(int pointer) const {
     return held;
 }
 
+bool PointerDispatch::holdsAny() const {
+    if (!presses_.empty()) {
+        return true;
+    }
+    return std::any_of(queued_.begin(), queued_.end(), [this](const Input& input) { return holds(input.pointer); });
+}
+
 void PointerDispatch::press(const Scene& scene, const Camera& camera, const Input& input) {
     const Vec3 world = camera.screenToWorld({input.screen.x, input.screen.y, 0});
     SceneObject* target = hitTest(scene, {world.x, world.y});
     const Button* button = target ? target->button() : nullptr;
     const bool tooSoon = button && button->guard() && button->guard()->holdsOff();
     presses_[input.pointer] = {target, false, tooSoon};
+    if (button && button->holds() && !tooSoon) {
+        target->button()->holdBegan();
+    }
 }
 
 void PointerDispatch::move(const Input& input) {
@@ -144,6 +165,10 @@ void PointerDispatch::release(const Camera& camera, const Input& input) {
     }
     const Press press = it->second;
     presses_.erase(it);
+    if (Button* held = press.target ? press.target->button() : nullptr; held && held->holds()) {
+        held->holdEnded(); // a held button runs while held, never at a tap
+        return;
+    }
     if (!press.target || !press.target->activeInHierarchy()) {
         return;
     }

@@ -30,6 +30,8 @@ public:
     void reset();
     // Whether the pointer's press, queued or delivered, is this dispatch's to follow.
     bool holds(int pointer) const;
+    // Whether any pointer's press, queued or delivered, is held.
+    bool holdsAny() const;
 
     // The object a press at a world point reaches (PressArea): the topmost active object
     // whose own shape holds the point, if pressing it does something; else, of the grown

@@ -6,16 +6,6 @@
 namespace burger {
 
 namespace {
-std::string said(AdKind kind) {
-    switch (kind) {
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::Video: return "video";
-    case AdKind::Rewarded1: return "rewarded video 1";
-    case AdKind::Rewarded2: return "rewarded video 2";
-    }
-    return "ad";
-}
-
 std::string yesNo(bool b) { return b ? "yes" : "no"; }
 } // namespace
 
@@ -28,8 +18,8 @@ void ReportingAdNetwork::configure(const AdAudience& a) {
          ", personalised " + yesNo(a.personalised) + ", rating " + a.maxContentRating);
 }
 
-void ReportingAdNetwork::requested(AdKind kind) { say_("ads: " + said(kind) + " requested"); }
+void ReportingAdNetwork::requested(AdKind kind) { say_(std::string("ads: ") + adWords(kind) + " requested"); }
 
-void ReportingAdNetwork::show(AdKind kind) { say_("ads: " + said(kind) + " shown"); }
+void ReportingAdNetwork::show(AdKind kind) { say_(std::string("ads: ") + adWords(kind) + " shown"); }
 
 } // namespace burger

@@ -53,6 +53,9 @@ public:
     const std::vector<PressGuard*>& pressGuards() const { return pressGuards_; }
 
     Scheduler& scheduler() { return scheduler_; }
+    // The scene's own clock: the game's, less the time a card held it still.
+    double time(double gameTime) const { return gameTime - heldFor_; }
+    void holdStill(double dt) { heldFor_ += dt; }
     ContactTracker& contacts() { return contacts_; }
 
     Colour background;
@@ -68,6 +71,7 @@ private:
     std::vector<PressGuard*> pressGuards_;
     Scheduler scheduler_;
     ContactTracker contacts_;
+    double heldFor_ = 0;
 };
 
 } // namespace burger

@@ -53,6 +53,7 @@ struct PendingButton {
     std::string operation;
     std::string on; // object whose controller runs it; empty: the first of that class
     float guard;
+    float hold;
     std::string where;
 };
 
@@ -89,7 +90,8 @@ public:
         }
         for (const PendingButton& b : buttons_) {
             const auto found = b.on.empty() ? firstController(b.className) : controllerOn(b, byName);
-            def_.objects[b.object].button = SceneDef::ButtonDef{found.first, found.second, b.operation, b.guard};
+            def_.objects[b.object].button =
+                SceneDef::ButtonDef{found.first, found.second, b.operation, b.guard, b.hold};
         }
     }
 
@@ -411,7 +413,7 @@ private:
 
     void button(const nlohmann::json& json, const std::string& at, std::size_t index) {
         JsonFields f(json, at);
-        f.allow({"run", "on", "guard"});
+        f.allow({"run", "on", "guard", "hold"});
         const std::string run = f.requiredString("run");
         const auto dot = run.find('.');
         if (dot == std::string::npos) f.fail("run", "expected class.operation, found " + inQuotes(run));
@@ -423,7 +425,8 @@ private:
             f.fail("run", "class " + inQuotes(className) + " has no operation " + inQuotes(operation));
         }
         const float guard = f.number("guard", 0, guardSeconds);
-        buttons_.push_back({index, className, operation, f.string("on", ""), guard, at});
+        const float hold = f.number("hold", 0, guardSeconds);
+        buttons_.push_back({index, className, operation, f.string("on", ""), guard, hold, at});
     }
 
     void controllers(const nlohmann::json& list, const std::string& at, std::size_t index) {
@@ -591,6 +594,9 @@ std::unique_ptr<Scene> SceneLoader::instantiate(const SceneDef& def, GameService
         if (o.button) {
             Controller& target = *made[o.button->controllerObject]->controllers()[o.button->controllerIndex];
             made[i]->setButton(std::make_unique<Button>(*made[i], o.button->operation, target));
+            if (o.button->hold > 0) {
+                made[i]->button()->setHold(o.button->hold, services);
+            }
             if (o.button->guard > 0) {
                 scene->addPressGuard(made[i]->button()->setGuard(o.button->guard, services));
             }

@@ -39,6 +39,7 @@ struct SceneDef {
         std::size_t controllerIndex;  // which controller of that object
         std::string operation;
         float guard = 0; // seconds after the object comes into view that it takes no press
+        float hold = 0;  // seconds a press must be held for the button to run; 0: a tap runs it
     };
     struct ControllerDef {
         const ClassInfo* info;

@@ -15,12 +15,14 @@ SETTINGS = os.path.join(ROOT, "assets", "data", "settings.json")
 
 # Each broken copy, and what the error must say.
 BROKEN = [
-    ("no gate", '{"about": "x"}', "field 'parentalGate': missing"),
-    ("gate a word", '{"parentalGate": "yes"}', "field 'parentalGate': expected true or false, found \"yes\""),
-    ("gate a number", '{"parentalGate": 1}', "field 'parentalGate': expected true or false, found 1"),
-    ("gate null", '{"parentalGate": null}', "field 'parentalGate': expected true or false, found null"),
-    ("unknown field", '{"parentalGate": true, "parentalgate": false}', "field 'parentalgate': unknown field"),
-    ("about a number", '{"parentalGate": true, "about": 3}', "field 'about': expected a string"),
+    ("no gate", '{"about": "x", "adVideos": false}', "field 'parentalGate': missing"),
+    ("no videos", '{"parentalGate": true}', "field 'adVideos': missing"),
+    ("videos a word", '{"parentalGate": true, "adVideos": "no"}', "field 'adVideos': expected true or false, found \"no\""),
+    ("gate a word", '{"parentalGate": "yes", "adVideos": false}', "field 'parentalGate': expected true or false, found \"yes\""),
+    ("gate a number", '{"parentalGate": 1, "adVideos": false}', "field 'parentalGate': expected true or false, found 1"),
+    ("gate null", '{"parentalGate": null, "adVideos": false}', "field 'parentalGate': expected true or false, found null"),
+    ("unknown field", '{"parentalGate": true, "adVideos": false, "parentalgate": false}', "field 'parentalgate': unknown field"),
+    ("about a number", '{"parentalGate": true, "adVideos": false, "about": 3}', "field 'about': expected a string"),
     ("a list", '[true]', "expected an object"),
     ("cut short", '{"parentalGate": true', "line 1, column 22"),
     ("not a number", '{"parentalGate": NaN}', "NaN is no JSON number"),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace burger::test {
 
 namespace {
@@ -105,6 +107,63 @@ TEST_F(Cards, ACardStaysOverTheSceneChangesUnderItAndKeepsItsCalls) {
     EXPECT_EQ(takeEvents("pong"), Events{});
     w.frames(2);
     EXPECT_EQ(takeEvents("pong"), Events{"pong cardbutton"}) << "the card's own calls run on its time";
+}
+
+TEST_F(Cards, ACardThatHoldsTheSceneStopsItsClockItsCallsAndItsUpdatesUntilItGoes) {
+    auto& under = w.controllerOf("under");
+    under.later(&probe::ping, 0.5);
+    probe::logUpdates = true;
+    cards().show("card");
+    cards().holdScene();
+    w.frames(120);
+    const Events held = takeEvents();
+    const auto count = [&held](const std::string& kind) {
+        return std::count_if(held.begin(), held.end(), [&kind](const std::string& e) { return e.starts_with(kind); });
+    };
+    EXPECT_EQ(count("ping"), 0) << "due at 0.5 s of the scene's time, which stood";
+    EXPECT_EQ(count("update under"), 0);
+    EXPECT_EQ(count("update cardbutton"), 120) << "the card runs on";
+    cards().close();
+    w.frames(29);
+    EXPECT_EQ(takeEvents("ping"), Events{});
+    w.frames(3);
+    EXPECT_EQ(takeEvents("ping"), Events{"ping under"}) << "half a second of the scene's own time after";
+    cards().show("card2");
+    w.frames(1);
+    EXPECT_FALSE(cards().holdsScene()) << "only the card that asks holds the scene";
+    EXPECT_FALSE(takeEvents("update under").empty());
+    probe::logUpdates = false;
+}
+
+// A button held to run: the scene's, with the hold given in its button.
+const char* heldJson = R"({"objects": [
+  {"name": "held", "position": [480, 320], "collider": {"circle": 60},
+   "button": {"run": "probe.ping", "on": "held", "hold": 1}, "controllers": [{"class": "probe"}]}
+]})";
+
+TEST(HeldButton, RunsOnceWhenHeldItsTimeWhileStillDownAndNeverAtATap) {
+    TestWorld w;
+    w.scene("h", heldJson);
+    w.start("h");
+    w.frames(1);
+    const Vec2 at{480, 320};
+    const Button& button = *w.object("held").button();
+    w.press(at);
+    w.release(at);
+    w.press(at);
+    w.frames(58);
+    EXPECT_NEAR(button.holdProgress(), 59.0 / 60, 0.02);
+    w.release(at);
+    EXPECT_EQ(takeEvents("ping"), Events{}) << "a tap, and a press let go before a second";
+    EXPECT_EQ(button.holdProgress(), 0);
+    w.press(at);
+    w.frames(59);
+    EXPECT_EQ(takeEvents("ping"), Events{});
+    w.frames(1);
+    EXPECT_EQ(takeEvents("ping"), Events{"ping held"}) << "at a second, still held";
+    w.frames(120);
+    w.release(at);
+    EXPECT_EQ(takeEvents("ping"), Events{}) << "once a hold, and not again when let go";
 }
 
 } // namespace

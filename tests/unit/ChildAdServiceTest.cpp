@@ -40,10 +40,33 @@ protected:
 
 TEST_F(Ads, TheNetworkIsToldTheAdsAreForAChildOnceBeforeTheFirstRequest) {
     EXPECT_TRUE(network.said.empty());
+    ads.showVideos(true);
     ads.ShowVideo();
     ads.ShowRewardedVideo1();
     EXPECT_EQ(network.said, (std::vector<std::string>{"configure child under-age plain G", "requested video",
                                                       "show video", "requested rewarded1", "show rewarded1"}));
+}
+
+TEST_F(Ads, VideosAreHandedOnButShownOnlyWhereTheBuildTurnsThemOn) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "videos on" : "videos off");
+        ads.showVideos(on);
+        network.said.clear();
+        now += 10;
+        ads.ShowVideo();
+        ads.ShowRewardedVideo1();
+        ads.ShowRewardedVideo2();
+        std::vector<std::string> expected;
+        for (const char* kind : {"video", "rewarded1", "rewarded2"}) {
+            expected.push_back(std::string("requested ") + kind);
+            if (on) expected.push_back(std::string("show ") + kind);
+        }
+        if (!on) expected.insert(expected.begin(), "configure child under-age plain G");
+        EXPECT_EQ(network.said, expected);
+    }
+    EXPECT_EQ(recorder.logLines(), (std::vector<std::string>{"ads: video not shown, videos are off",
+                                                             "ads: rewarded video 1 not shown, videos are off",
+                                                             "ads: rewarded video 2 not shown, videos are off"}));
 }
 
 TEST_F(Ads, InterstitialsComeAtMostOneAMinuteEveryRequestHandedOnTheRestLogged) {
@@ -67,17 +90,38 @@ TEST_F(Ads, InterstitialsComeAtMostOneAMinuteEveryRequestHandedOnTheRestLogged) 
     EXPECT_EQ(recorder.logLines().back(), "ads: interstitial not shown, one a minute at most");
 }
 
-TEST_F(Ads, OtherAdsAreNotSpacedAndDoNotDelayAnInterstitial) {
-    ads.ShowRewardedVideo2();
-    ads.ShowRewardedVideo2();
-    ads.ShowVideo();
+TEST_F(Ads, NoInterstitialWhileAFingerIsDownAndTheMinuteWaitsForOneShown) {
+    bool down = true;
+    ads.setFingerDown([&down] { return down; });
     ads.ShowInterstitial();
-    int shown = 0;
-    for (const std::string& s : network.said) shown += s.starts_with("show ") ? 1 : 0;
-    EXPECT_EQ(shown, 4);
+    down = false;
+    now = 5;
+    ads.ShowInterstitial();
+    EXPECT_EQ(network.said.back(), "show interstitial") << "the one held back did not start the minute";
+    EXPECT_EQ(recorder.logLines(), std::vector<std::string>{"ads: interstitial not shown, a finger is down"});
 }
 
-TEST_F(Ads, WithDemoCardsEachAdShownPutsTheCardOverTheGameAndOneHeldBackNone) {
+TEST_F(Ads, AsksOfOnePlacementWithinASecondOfEachOtherAreShownOnce) {
+    ads.showVideos(true);
+    // Each ask renews the second: a burst is one ask however long it lasts.
+    const struct {
+        double at;
+        AdKind kind;
+        bool shown;
+    } asks[] = {{0, AdKind::Rewarded2, true},  {0.5, AdKind::Rewarded2, false}, {1.4, AdKind::Rewarded2, false},
+                {1.4, AdKind::Rewarded1, true}, {2.5, AdKind::Rewarded2, true},  {2.5, AdKind::Video, true}};
+    for (const auto& a : asks) {
+        now = a.at;
+        network.said.clear();
+        if (a.kind == AdKind::Rewarded2) ads.ShowRewardedVideo2();
+        if (a.kind == AdKind::Rewarded1) ads.ShowRewardedVideo1();
+        if (a.kind == AdKind::Video) ads.ShowVideo();
+        EXPECT_EQ(network.said.back().starts_with("show "), a.shown) << "at " << a.at << ": " << network.said.back();
+    }
+    EXPECT_EQ(recorder.logLines().front(), "ads: rewarded video 2 not shown, asked again within a second");
+}
+
+TEST_F(Ads, WithDemoCardsEachAdShownPutsTheCardOverTheGameNeverTwoAtOnce) {
     CardLayer cards;
     std::vector<std::string> made;
     cards.setMaker([&made](const std::string& card) {
@@ -85,13 +129,17 @@ TEST_F(Ads, WithDemoCardsEachAdShownPutsTheCardOverTheGameAndOneHeldBackNone) {
         return std::make_unique<Scene>(card);
     });
     ads.showDemoCards(cards);
+    ads.showVideos(true);
     ads.ShowInterstitial();
     ads.ShowInterstitial();
     ads.ShowRewardedVideo1();
-    EXPECT_EQ(made, std::vector<std::string>{"ad card"}) << "one card now, the rewarded one's waits";
+    EXPECT_EQ(made, std::vector<std::string>{"ad card"}) << "one card, and none waits behind it";
+    EXPECT_EQ(recorder.logLines().back(), "ads: rewarded video 1 not shown, another ad shows");
     cards.close();
     cards.endFrame();
-    EXPECT_EQ(made, (std::vector<std::string>{"ad card", "ad card"}));
+    now = 5;
+    ads.ShowRewardedVideo1();
+    EXPECT_EQ(made, (std::vector<std::string>{"ad card", "ad card"})) << "once the first has gone";
 }
 
 TEST(RecordedAds, AHeadlessRunRecordsTheAudienceAsksAndShowsApart) {

@@ -5,18 +5,26 @@
 
 namespace burger {
 
-TEST(GameSettings, TheBuiltInSettingsHaveTheGateOn) { EXPECT_TRUE(GameSettings::game().parentalGate); }
+TEST(GameSettings, TheBuiltInSettingsHaveTheGateOnAndTheVideosOff) {
+    EXPECT_TRUE(GameSettings::game().parentalGate);
+    EXPECT_FALSE(GameSettings::game().adVideos);
+}
 
 TEST(GameSettings, ReadsTheGateAndRefusesBadSettingsNamingTheFileAndField) {
-    EXPECT_FALSE(GameSettings::parse(R"({"about": "x", "parentalGate": false})", "s.json").parentalGate);
+    const GameSettings read =
+        GameSettings::parse(R"({"about": "x", "parentalGate": false, "adVideos": true})", "s.json");
+    EXPECT_FALSE(read.parentalGate);
+    EXPECT_TRUE(read.adVideos);
     const struct {
         const char* json;
         const char* says;
     } bad[] = {
         {R"({})", "parentalGate"},
-        {R"({"parentalGate": "yes"})", "expected true or false"},
-        {R"({"parentalGate": 1})", "expected true or false"},
-        {R"({"parentalGate": true, "gate": true})", "gate"},
+        {R"({"parentalGate": "yes", "adVideos": false})", "expected true or false"},
+        {R"({"parentalGate": 1, "adVideos": false})", "expected true or false"},
+        {R"({"parentalGate": true})", "adVideos"},
+        {R"({"parentalGate": true, "adVideos": 0})", "adVideos"},
+        {R"({"parentalGate": true, "adVideos": false, "gate": true})", "gate"},
         {R"({"parentalGate": true)", "s.json"},
     };
     for (const auto& b : bad) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 namespace burger::test {
 
@@ -72,7 +73,20 @@ int shownNumber(const SceneObject& number) {
     return value;
 }
 
-TEST_F(Gate, EachShowingDealsANewSumWithOneRightAnswerAmongRisingOnes) {
+// Keys in the answer a play script's `tap =parentalgate.ANSWER` keys in, as a person would.
+void key(TestWorld& w, std::string_view answer) {
+    const auto& gate = *w.engine->card()->findController("parentalgate");
+    const std::vector<const SceneObject*> presses = gate.pressesFor(answer);
+    ASSERT_FALSE(presses.empty());
+    for (const SceneObject* key : presses) {
+        const Vec3 at = key->position();
+        w.press({at.x, at.y});
+        w.release({at.x, at.y});
+    }
+    w.frames(1); // the card goes at the end of the frame
+}
+
+TEST_F(Gate, EachShowingDealsANewSumOfTwoTwoDigitNumbersThatTheKeyedAnswerPasses) {
     std::set<std::pair<int, int>> sums;
     for (int showing = 0; showing < 40; ++showing) {
         SCOPED_TRACE("showing " + std::to_string(showing));
@@ -80,28 +94,40 @@ TEST_F(Gate, EachShowingDealsANewSumWithOneRightAnswerAmongRisingOnes) {
         const Scene& card = *w.engine->card();
         const int a = shownNumber(*card.find("first"));
         const int b = shownNumber(*card.find("second"));
+        EXPECT_GE(std::min(a, b), 12);
+        EXPECT_LE(std::max(a, b), 49);
         sums.insert({a, b});
-        std::vector<std::pair<float, int>> answers; // x, number
-        int right = 0;
-        for (const char* name : {"answer", "wrong1", "wrong2", "wrong3"}) {
-            const SceneObject& button = *card.find(name);
-            const int n = shownNumber(*button.children().front());
-            answers.emplace_back(button.position().x, n);
-            right += n == a + b ? 1 : 0;
-            if (std::string(name) == "answer") {
-                EXPECT_EQ(n, a + b) << "the right answer's button";
-            }
-        }
-        EXPECT_EQ(right, 1) << "one right answer";
-        std::sort(answers.begin(), answers.end());
-        for (std::size_t i = 1; i < answers.size(); ++i) {
-            EXPECT_LT(answers[i - 1].second, answers[i].second) << "rising from left to right, all different";
-            EXPECT_GT(answers[i].first - answers[i - 1].first, 100) << "each in a slot of its own";
-        }
-        gate().refused();
-        w.frames(1);
+        w.frames(31); // the keys take no press in the card's first half second
+        key(w, showing % 2 ? "wronganswer" : "rightanswer");
+        EXPECT_EQ(shown(), "none");
+        EXPECT_EQ(w.recorder.urls().size(), static_cast<std::size_t>(showing / 2 + 1)) << "right answers open";
     }
-    EXPECT_GT(sums.size(), 20u) << "a new sum most times";
+    EXPECT_GT(sums.size(), 30u) << "a new sum most times";
+}
+
+TEST_F(Gate, ThreeWrongAnswersInARowLockItForAMinuteOfGameTime) {
+    // What each answer is, and whether the address opens: a right one clears the count,
+    // closing the card is no answer, and within the minute even a right one opens nothing.
+    const struct {
+        const char* answer; // "right", "wrong", "close"
+        double after;       // seconds of game time before it
+        bool opens;
+    } answers[] = {
+        {"wrong", 0, false}, {"wrong", 0, false}, {"right", 0, true},  {"wrong", 0, false}, {"close", 0, false},
+        {"wrong", 0, false}, {"wrong", 0, false}, {"right", 1, false}, {"right", 58.5, false}, {"right", 0.6, true},
+    };
+    std::size_t opened = 0;
+    for (const auto& a : answers) {
+        SCOPED_TRACE(std::string(a.answer) + " after " + std::to_string(a.after));
+        w.frames(static_cast<int>(a.after * 60));
+        gate().open(address);
+        const std::string answer = a.answer;
+        answer == "right" ? gate().passed() : answer == "wrong" ? gate().wrong() : gate().refused();
+        w.frames(1);
+        opened += a.opens ? 1 : 0;
+        EXPECT_EQ(w.recorder.urls().size(), opened);
+        EXPECT_EQ(shown(), "none");
+    }
 }
 
 // A number built in a scene of its own: `places` places of `digits` pictured digits.

@@ -24,16 +24,18 @@ SceneObject* buttonFor(Scene& scene, const std::string& className, const std::st
 }
 
 // Passes the grown-ups' gate that a game button brings up, as a reading grown-up would:
-// the button of the right answer, once the card's buttons take presses.
+// the right answer keyed in, once the card's keys take presses.
 void passGate(TestWorld& w) {
     ASSERT_NE(w.engine->card(), nullptr) << "the gate shows";
     ASSERT_EQ(w.engine->card()->name(), "parental gate");
-    SceneObject* right = buttonFor(*w.engine->card(), "parentalgate", "rightanswer");
-    ASSERT_NE(right, nullptr);
+    const auto presses = w.engine->card()->findController("parentalgate")->pressesFor("rightanswer");
+    ASSERT_FALSE(presses.empty());
     w.frames(31);
-    const Vec3 at = right->position();
-    w.press({at.x, at.y});
-    w.release({at.x, at.y});
+    for (const SceneObject* key : presses) {
+        const Vec3 at = key->position();
+        w.press({at.x, at.y});
+        w.release({at.x, at.y});
+    }
     w.frames(1); // the card goes at the end of the frame
     EXPECT_EQ(w.engine->card(), nullptr) << "the gate goes once passed";
 }

@@ -71,17 +71,25 @@ class PagePlayer {
   async seconds(s) { await this.until('_burger_time', (await this.game('_burger_time')) + s - 1e-9); }
 
   // Where the object stands, in the page's CSS pixels, and whether it is in view.
-  async locate(name, where) {
+  // Where a tap on the selector presses: one point, or each press of a whole answer
+  // keyed in ('=parentalgate.rightanswer').
+  async locateAll(name, where) {
     const answer = await this.page.evaluate((n) => {
       const found = Module.ccall('burger_locate', 'string', ['string'], [n]);
       if (!found) return null;
-      const [x, y, shown] = found.split(' ').map(Number);
       const canvas = document.getElementById('canvas');
       const r = canvas.getBoundingClientRect();
-      return { x: r.left + (x * r.width) / canvas.width, y: r.top + (y * r.height) / canvas.height, shown: shown === 1 };
+      return found.split(';').map((one) => {
+        const [x, y, shown] = one.split(' ').map(Number);
+        return { x: r.left + (x * r.width) / canvas.width, y: r.top + (y * r.height) / canvas.height, shown: shown === 1 };
+      });
     }, name);
     if (!answer) this.fail(where, `no object named '${name}' in the scene`);
     return answer;
+  }
+
+  async locate(name, where) {
+    return (await this.locateAll(name, where))[0];
   }
 
   touch(type, points) {
@@ -91,11 +99,12 @@ class PagePlayer {
   }
 
   async tap(sel, where) {
-    const p = await this.locate(sel, where);
-    await this.touch('touchStart', [{ ...p, id: 1 }]);
-    await this.frames(1);
-    await this.touch('touchEnd', []);
-    await this.frames(1);
+    for (const p of await this.locateAll(sel, where)) {
+      await this.touch('touchStart', [{ ...p, id: 1 }]);
+      await this.frames(1);
+      await this.touch('touchEnd', []);
+      await this.frames(1);
+    }
   }
 
   async drag(from, to, seconds, where) {

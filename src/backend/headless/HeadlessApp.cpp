@@ -91,6 +91,8 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         // The gate keeps its fixed seed: a script meets the same questions every run.
         engine.services().gate.setOn(options.launch.parentalGate);
         ads.setClock([&engine] { return engine.now(); });
+        ads.setFingerDown([&engine] { return engine.fingerDown(); });
+        ads.showVideos(options.launch.adVideos);
         if (options.launch.demoAds) ads.showDemoCards(engine.services().cards);
         engine.onSceneLoaded = [&recorder](const std::string& name) { recorder.sceneLoaded(name); };
         engine.onHandShown = [&recorder](const HandGesture& gesture) { recorder.hint(handGesture(gesture)); };

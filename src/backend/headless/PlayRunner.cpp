@@ -79,18 +79,8 @@ SceneObject& PlayRunner::object(const std::string& sel) {
         return controller(sel).object();
     }
     if (sel.starts_with('=')) {
-        const std::string wanted = sel.substr(1);
-        SceneObject* found = nullptr;
-        for (Scene* scene : scenes()) {
-            for (const auto& o : scene->objects()) {
-                const Button* b = o->button();
-                if (b && b->target().className() + "." + b->operation() == wanted) {
-                    if (o->activeInHierarchy()) return *o;
-                    if (!found) found = o.get();
-                }
-            }
-        }
-        if (!found) scriptError("no object's button runs '" + wanted + "'");
+        SceneObject* found = buttonFor(sel);
+        if (!found) scriptError("no object's button runs '" + sel.substr(1) + "'");
         return *found;
     }
     if (const auto dot = sel.find('.'); dot != std::string::npos) {
@@ -113,6 +103,21 @@ SceneObject& PlayRunner::object(const std::string& sel) {
     scriptError("no object named '" + sel + "' in scene '" + sceneName + "'");
 }
 
+SceneObject* PlayRunner::buttonFor(const std::string& sel) const {
+    const std::string wanted = sel.substr(1);
+    SceneObject* found = nullptr;
+    for (Scene* scene : scenes()) {
+        for (const auto& o : scene->objects()) {
+            const Button* b = o->button();
+            if (b && b->target().className() + "." + b->operation() == wanted) {
+                if (o->activeInHierarchy()) return o.get();
+                if (!found) found = o.get();
+            }
+        }
+    }
+    return found;
+}
+
 Controller& PlayRunner::controller(const std::string& sel) {
     if (!sel.starts_with('@')) scriptError("expected @class or @class:N, found '" + sel + "'");
     std::string className = sel.substr(1);
@@ -129,13 +134,29 @@ Controller& PlayRunner::controller(const std::string& sel) {
     scriptError("no controller '" + sel + "' in scene '" + engine_.scene().name() + "'");
 }
 
-Vec2 PlayRunner::centre(const std::string& sel) {
-    const SceneObject& o = object(sel);
+Vec2 PlayRunner::centre(const std::string& sel) { return centreOf(object(sel)); }
+
+Vec2 PlayRunner::centreOf(const SceneObject& o) {
     if (const Collider* c = o.collider()) {
         return c->worldBounds().centre;
     }
     const Vec3 p = o.position();
     return {p.x, p.y};
+}
+
+std::vector<Vec2> PlayRunner::tapPoints(const std::string& sel) {
+    if (const auto dot = sel.find('.'); sel.starts_with('=') && dot != std::string::npos && !buttonFor(sel)) {
+        // A whole answer of several presses (a number keyed in): its controller says which.
+        const std::string className = sel.substr(1, dot - 1);
+        for (Scene* scene : scenes()) {
+            const Controller* c = scene->findController(className);
+            if (!c) continue;
+            std::vector<Vec2> points;
+            for (const SceneObject* o : c->pressesFor(sel.substr(dot + 1))) points.push_back(centreOf(*o));
+            if (!points.empty()) return points;
+        }
+    }
+    return {centre(sel)};
 }
 
 Vec2 PlayRunner::toScreen(Vec2 world) const { return engine_.camera().worldToScreen(world); }
@@ -184,11 +205,13 @@ void PlayRunner::execute(const PlayScript::Line& line) {
     } else if (command == "frames") {
         frames(std::llround(number(w[1], where_)));
     } else if (command == "tap") {
-        const Vec2 p = toScreen(centre(w[1]));
-        engine_.pointerPress(0, p);
-        frames(1);
-        engine_.pointerRelease(0, p);
-        frames(1);
+        for (const Vec2 world : tapPoints(w[1])) {
+            const Vec2 p = toScreen(world);
+            engine_.pointerPress(0, p);
+            frames(1);
+            engine_.pointerRelease(0, p);
+            frames(1);
+        }
     } else if (command == "drag") {
         const Vec2 from = centre(w[1]);
         const Vec2 to = centre(w[3]);

@@ -44,6 +44,12 @@ private:
     SceneObject& object(const std::string& selector);
     Controller& controller(const std::string& selector);
     Vec2 centre(const std::string& selector);
+    static Vec2 centreOf(const SceneObject& object);
+    // The object whose button runs "=class.operation", one in view first, or nullptr.
+    SceneObject* buttonFor(const std::string& selector) const;
+    // Where a tap on the selector presses: one point, or, for "=class.answer" that no
+    // button runs, each press of that whole answer in turn.
+    std::vector<Vec2> tapPoints(const std::string& selector);
     Vec2 toScreen(Vec2 world) const;
     Vec2 point(const PlayScript::Line& line); // SEL or X Y after the command
 

@@ -130,6 +130,8 @@ public:
         // A new question every run, as every time the gate shows.
         engine_->services().gate.seed(std::random_device{}());
         ads_->setClock([this] { return engine_->now(); });
+        ads_->setFingerDown([this] { return engine_->fingerDown(); });
+        ads_->showVideos(options_.launch.adVideos);
         if (options_.launch.demoAds) ads_->showDemoCards(engine_->services().cards);
         // A child mid-game keeps the step they are on rather than losing the game to bad data.
         engine_->onSceneRefused = [](const std::string& scene, const std::string& error) {

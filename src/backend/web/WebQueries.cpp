@@ -38,6 +38,21 @@ const SceneObject* find(const std::string& selector) {
     }
     return found;
 }
+
+// The presses of a whole answer, "=class.answer", that its controller names.
+std::vector<const SceneObject*> presses(const std::string& selector) {
+    const auto dot = selector.find('.');
+    if (!selector.starts_with('=') || dot == std::string::npos) return {};
+    std::vector<const Scene*> scenes;
+    if (const Scene* card = engine->card()) scenes.push_back(card);
+    scenes.push_back(&engine->scene());
+    for (const Scene* scene : scenes) {
+        if (const Controller* c = scene->findController(selector.substr(1, dot - 1))) {
+            if (auto found = c->pressesFor(selector.substr(dot + 1)); !found.empty()) return found;
+        }
+    }
+    return {};
+}
 } // namespace
 
 void WebQueries::answerFrom(Engine& e) { engine = &e; }
@@ -54,16 +69,24 @@ EMSCRIPTEN_KEEPALIVE double burger_frame() {
 
 // "X Y SHOWN": the canvas pixel a play script's tap on the object would press (its
 // collider's centre, else its position) and whether it is in view; "" when there is no
-// such object.
+// such object. A whole answer of several presses ("=parentalgate.rightanswer") gives
+// each press in turn, separated by ";".
 EMSCRIPTEN_KEEPALIVE const char* burger_locate(const char* selector) {
     static std::string answer;
     answer.clear();
-    const burger::SceneObject* o = burger::engine ? burger::find(selector) : nullptr;
-    if (o) {
+    if (!burger::engine) return answer.c_str();
+    std::vector<const burger::SceneObject*> objects;
+    if (const burger::SceneObject* o = burger::find(selector)) {
+        objects.push_back(o);
+    } else {
+        objects = burger::presses(selector);
+    }
+    for (const burger::SceneObject* o : objects) {
         const burger::Collider* c = o->collider();
         const burger::Vec2 world = c ? c->worldBounds().centre : burger::Vec2{o->position().x, o->position().y};
         const burger::Vec2 p = burger::engine->camera().worldToScreen(world);
-        answer = std::to_string(p.x) + " " + std::to_string(p.y) + " " + (o->activeInHierarchy() ? "1" : "0");
+        if (!answer.empty()) answer += ";";
+        answer += std::to_string(p.x) + " " + std::to_string(p.y) + " " + (o->activeInHierarchy() ? "1" : "0");
     }
     return answer.c_str();
 }
