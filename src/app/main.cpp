@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -197,11 +198,25 @@ Arguments parse(int argc, char** argv) {
 
 int checkScenes(const std::string& assetsDir, const std::vector<std::string>& folders,
                 const burger::ControllerRegistry& registry) {
+    // A folder that is not there would make a check of nothing that passes.
+    std::vector<std::pair<std::string, std::string>> checked{{"--assets", assetsDir}};
+    for (const std::string& folder : folders) checked.emplace_back("--scene-dir", folder);
+    for (const auto& [option, folder] : checked) {
+        const std::string scenes = option == "--assets" ? folder + "/scenes" : folder;
+        std::error_code ec;
+        const std::string problem = std::filesystem::is_directory(folder, ec)
+                                        ? burger::sceneFolderProblem(scenes)
+                                        : folder + ": no such folder";
+        if (!problem.empty()) {
+            std::cerr << "burger --check: " << option << ": " << problem << '\n';
+            return 2;
+        }
+    }
     burger::Assets assets(assetsDir);
     for (const std::string& folder : folders) assets.addSceneFolder(folder);
     const burger::SceneCheckReport report = burger::checkScenes(assets, registry, folders);
     for (const std::string& error : report.errors) std::cerr << error << '\n';
-    const std::vector<std::string> media = burger::checkArtAndSounds(assets);
+    const std::vector<std::string> media = burger::checkArtAndSounds(assets, report.drawnSizes);
     for (const std::string& error : media) std::cerr << error << '\n';
     std::cout << report.good.size() << " scenes good, " << report.errors.size() << " refused; " << media.size()
               << " pictures or sounds refused\n";
@@ -212,7 +227,7 @@ int renderSound(const std::string& assetsDir, const std::string& sound, bool mus
     const burger::Assets assets(assetsDir);
     const std::string path = music ? assets.musicPath(sound) : assets.soundPath(sound);
     try {
-        const auto text = assets.read(path);
+        const auto text = assets.read(path, music ? burger::FileKind::Music : burger::FileKind::Sound);
         if (!text) throw burger::GameError(path + ": cannot be read");
         const std::string wav =
             burger::wavFile(music ? burger::synthesizeLoop(burger::parseMusicRecipe(*text, path))

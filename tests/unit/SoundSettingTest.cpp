@@ -1,4 +1,5 @@
 #include "platform/SoundSwitch.hpp"
+#include "platform/BoundedFile.hpp"
 #include "platform/UserSettings.hpp"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_F(UserFolder, ABrokenOrUnknownFileIsIgnoredAndSaidSoOnce) {
         {"{\"sound\":false}", "an unknown version"},
         {"{\"version\":1,\"sound\":\"off\"}", "field 'sound'"},
         {"{\"version\":1}", "field 'sound'"},
-        {"{\"version\":1,\"sound\":false,\"x\":\"" + std::string(UserSettings::maxBytes, 'x') + "\"}", "larger than"},
+        {"{\"version\":1,\"sound\":false,\"x\":\"" + std::string(maxBytesOf(FileKind::Settings), 'x') + "\"}", "larger than"},
     };
     for (const auto& c : cases) {
         log.clear();
@@ -113,7 +114,7 @@ TEST_F(UserFolder, ASettingThatCannotBeKeptHoldsForThisRunAndIsSaidSo) {
     settings.setSound(false);
     EXPECT_FALSE(settings.sound());
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_NE(log[0].find("not a file"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("is a folder"), std::string::npos) << log[0];
     EXPECT_NE(log[1].find("cannot keep them"), std::string::npos) << log[1];
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1); // no temporary left
 

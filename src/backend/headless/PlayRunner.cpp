@@ -43,6 +43,11 @@ PlayRunner::PlayRunner(Engine& engine, Recorder& recorder, const Assets& assets,
 PlayRunner::~PlayRunner() = default;
 
 void PlayRunner::run(const PlayScript& script) {
+    if (const double seconds = script.gameSeconds(fps_); seconds > maxScriptTotalSeconds) {
+        throw ScriptError(script.file + ": its waits, frames and drags run " + std::to_string(std::lround(seconds)) +
+                          " s of game time, more than a script may (" +
+                          std::to_string(std::lround(maxScriptTotalSeconds)) + " s)");
+    }
     for (const PlayScript::Line& line : script.lines) {
         where_ = script.file + ":" + std::to_string(line.number) + ": ";
         try {

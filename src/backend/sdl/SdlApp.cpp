@@ -43,17 +43,36 @@ namespace burger {
 
 namespace {
 
-std::optional<std::string> readThroughSdl(const std::string& path) {
-    // SDL_RWFromFile also opens files inside a phone's app package.
+// A file on the file system is read as every file is; one that is not there may be inside a
+// phone's app package, which SDL_RWFromFile also opens (its entries are all plain files).
+std::optional<std::string> readThroughSdl(const std::string& path, FileKind kind) {
+    if (fileExists(path)) {
+        return readBoundedFile(path, kind);
+    }
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         return std::nullopt;
     }
-    std::string data(static_cast<std::size_t>(std::max<Sint64>(SDL_RWsize(rw), 0)), '\0');
+    const Sint64 size = SDL_RWsize(rw);
+    if (size < 0 || static_cast<std::uint64_t>(size) > maxBytesOf(kind)) {
+        SDL_RWclose(rw);
+        throw FileRefused(path + ": larger than a " + nameOf(kind) + " may be (" +
+                          std::to_string(maxBytesOf(kind)) + " bytes)");
+    }
+    std::string data(static_cast<std::size_t>(size), '\0');
     const std::size_t read = SDL_RWread(rw, data.data(), 1, data.size());
     SDL_RWclose(rw);
     data.resize(read);
     return data;
+}
+
+bool foundThroughSdl(const std::string& path) {
+    if (fileExists(path)) {
+        return true;
+    }
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw) SDL_RWclose(rw);
+    return rw != nullptr;
 }
 
 class Window {
@@ -76,7 +95,7 @@ public:
         for (const std::string& folder : options_.launch.sceneFolders) {
             assets_.addSceneFolder(folder);
         }
-        assets_.setReader(readThroughSdl);
+        assets_.setSource(readThroughSdl, foundThroughSdl);
         if (options_.trace) {
             trace_.open(*options_.trace);
             if (!trace_) {
