@@ -2,6 +2,7 @@
 
 #include "backend/headless/Recorder.hpp"
 #include "backend/headless/Screenshot.hpp"
+#include "backend/WrittenFile.hpp"
 #include "flow/RouteState.hpp"
 #include "flow/StoreLinks.hpp"
 #include "platform/Controller.hpp"
@@ -247,8 +248,12 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         // The headless app made the folder and checked it can be written before the game began.
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
-        screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png",
-                          engine_.card());
+        try {
+            screenshot_->save(engine_.scene(), engine_.camera(), engine_.restingPulse(), *shots_ + "/" + w[1] + ".png",
+                              engine_.card());
+        } catch (const WriteFailed& e) {
+            scriptError(e.what());
+        }
     } else if (command == "expect") {
         expect(line);
     }

@@ -348,8 +348,9 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
         SDL_Texture* tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
         const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), colour | 0xff000000u);
         if (!tile || SDL_UpdateTexture(tile, nullptr, pixels.data(), w * 4) != 0) {
+            miss(name, std::string("no texture: ") + SDL_GetError());
             if (tile) SDL_DestroyTexture(tile);
-            throw GameError("art '" + name + "': no texture: " + SDL_GetError());
+            return nullptr;
         }
         SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
         return &(textures_[key] = Texture{tile, nullptr, raster.pixels, pixels.size() * 4, frame_});
@@ -370,7 +371,8 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     }
     if (!keepSurface) SDL_FreeSurface(s);
     if (!texture) {
-        throw GameError("art '" + name + "': no texture: " + SDL_GetError());
+        miss(name, std::string("no texture: ") + SDL_GetError());
+        return nullptr;
     }
     return &(textures_[key] = Texture{texture, nullptr, raster.pixels, bytes, frame_});
 }
