@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,6 +123,36 @@ TEST_F(UserFolder, ASettingThatCannotBeKeptHoldsForThisRunAndIsSaidSo) {
     none.setSound(false);
     EXPECT_FALSE(none.sound());
     EXPECT_EQ(log.size(), 2u);
+}
+
+} // namespace burger::test
+
+namespace burger::test {
+
+// What runs killed while saving left behind goes at the next start; a fresh file may be
+// another game's save in progress, and other files are not the settings' own.
+TEST_F(UserFolder, StaleTemporaryFilesOfKilledSavesAreRemovedAtStart) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    const struct {
+        const char* name;
+        bool stale;
+        bool removed;
+    } files[] = {
+        {"settings.json.123.tmp", true, true},
+        {"settings.json.4294967295.tmp", true, true},
+        {"settings.json.77.tmp", false, false},
+        {"settings.json.tmp", true, false},
+        {"other.json.5.tmp", true, false},
+        {"settings.json.5.tmp.keep", true, false},
+    };
+    for (const auto& f : files) {
+        std::ofstream(folder / f.name) << "{}";
+        if (f.stale) fs::last_write_time(folder / f.name, old);
+    }
+    open();
+    for (const auto& f : files) {
+        EXPECT_EQ(fs::exists(folder / f.name), !f.removed) << f.name;
+    }
 }
 
 } // namespace burger::test
