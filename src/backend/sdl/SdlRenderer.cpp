@@ -1,6 +1,7 @@
 #include "backend/sdl/SdlRenderer.hpp"
 
 #include "backend/sdl/ArtCache.hpp"
+#include "backend/sdl/ScreenClip.hpp"
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
 
@@ -635,7 +636,9 @@ void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const
                         static_cast<float>(right - area.x) * sx, static_cast<float>(area.h) * sy};
     // It turns about the whole picture's centre.
     const SDL_FPoint pivot{d.size.x * 0.5f - (dst.x - left), d.size.y * 0.5f - (dst.y - top)};
-    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture.texture, nullptr, nullptr, &tw, &th);
+    drawTurned(renderer_, texture.texture, {{0, 0, tw, th}, dst, d.rotation, pivot}, output_);
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& d) {
@@ -698,7 +701,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     src = {0, 0, filled, key.height};
     const SDL_FRect scaled{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
     const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
-    SDL_RenderCopyExF(renderer_, texture->texture, &src, &scaled, d.rotation, &pivot, SDL_FLIP_NONE);
+    drawTurned(renderer_, texture->texture, {src, scaled, d.rotation, pivot}, output_);
 }
 
 void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size, Colour c) {
