@@ -1,5 +1,6 @@
 #include "app/GameControllers.hpp"
 #include "backend/DecimalText.hpp"
+#include "backend/WrittenFile.hpp"
 #include "backend/headless/HeadlessApp.hpp"
 #include "backend/sdl/ArtCheck.hpp"
 #include "backend/sdl/SdlApp.hpp"
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <type_traits>
@@ -232,12 +232,13 @@ int renderSound(const std::string& assetsDir, const std::string& sound, bool mus
         const std::string wav =
             burger::wavFile(music ? burger::synthesizeLoop(burger::parseMusicRecipe(*text, path))
                                   : burger::synthesize(burger::parseSoundRecipe(*text, path)));
-        std::ofstream out(file, std::ios::binary);
-        out.write(wav.data(), static_cast<std::streamsize>(wav.size()));
-        if (!out) throw burger::GameError(file + ": cannot be written");
+        burger::writeWholeFile(file, wav, "the sound");
     } catch (const burger::GameError& e) {
         std::cerr << e.what() << '\n';
         return 3;
+    } catch (const burger::WriteFailed& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
     }
     return 0;
 }

@@ -98,12 +98,9 @@ int openBoundedFile(const std::string& path, std::size_t maxBytes, const char* k
 }
 
 std::optional<std::string> readBoundedFile(const std::string& path, FileKind kind) {
-    return readBoundedFile(path, maxBytesOf(kind), nameOf(kind));
-}
-
-std::optional<std::string> readBoundedFile(const std::string& path, std::size_t maxBytes, const char* kind) {
+    const std::size_t maxBytes = maxBytesOf(kind);
     std::size_t size = 0;
-    const int fd = openChecked(path, maxBytes, true, kind, size);
+    const int fd = openChecked(path, maxBytes, true, nameOf(kind), size);
     if (fd < 0) {
         return std::nullopt;
     }
@@ -125,7 +122,7 @@ std::optional<std::string> readBoundedFile(const std::string& path, std::size_t 
     }
     ::close(fd);
     if (got > maxBytes) {
-        throw FileRefused(path + ": larger than a " + std::string(kind) + " may be (" + std::to_string(maxBytes) +
+        throw FileRefused(path + ": larger than a " + std::string(nameOf(kind)) + " may be (" + std::to_string(maxBytes) +
                           " bytes)");
     }
     text.resize(got);

@@ -36,6 +36,5 @@ int openBoundedFile(const std::string& path, std::size_t maxBytes, const char* k
 // The whole of a file of `kind`, or none where nothing is there; throws FileRefused where
 // it is not a regular file of its kind's size or cannot be read.
 std::optional<std::string> readBoundedFile(const std::string& path, FileKind kind);
-std::optional<std::string> readBoundedFile(const std::string& path, std::size_t maxBytes, const char* kind);
 
 } // namespace burger

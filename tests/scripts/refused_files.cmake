@@ -1,5 +1,6 @@
 # What stands where a file of the game should be (a pipe, /dev/zero, a file past its
-# bound, /dev/full to write to, a folder that is missing or empty) is refused at once with
+# bound, /dev/full to write a trace, a screenshot or a sound to, a folder that is missing
+# or empty) is refused at once with
 # the file named: exit code 2 for a script, a write or the check's folders, 3 for the
 # game's data; a gate whose card cannot be made ends a test run as bad data. No case may
 # hang: each has a time limit.
@@ -36,6 +37,7 @@ refused(2 "shot.play:2: ${OUT}/shots/full.png: cannot write the screenshot: No s
         --headless --script ${OUT}/shot.play --shots ${OUT}/shots)
 refused(3 "tap_rate.play:4: tests/scenes/brokengate/parental gate.json: object 'gate'"
         --headless --script tests/scenes/brokengate/tap_rate.play --scene-dir tests/scenes/brokengate)
+refused(2 "/dev/full: cannot write the sound: No space left on device" --render-sound click /dev/full)
 refused(2 "burger --check: --assets: ${OUT}/nowhere: no such folder" --check --assets ${OUT}/nowhere)
 refused(2 "burger --check: --assets: ${OUT}/scenes: no such folder" --check --assets ${OUT})
 refused(2 "burger --check: --scene-dir: ${OUT}/nowhere: no such folder" --check --scene-dir ${OUT}/nowhere)
