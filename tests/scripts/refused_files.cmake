@@ -1,9 +1,8 @@
 # What stands where a file of the game should be (a pipe, /dev/zero, a file past its
 # bound, /dev/full to write a trace, a screenshot or a sound to, a folder that is missing
-# or empty) is refused at once with
-# the file named: exit code 2 for a script, a write or the check's folders, 3 for the
-# game's data; a gate whose card cannot be made ends a test run as bad data. No case may
-# hang: each has a time limit.
+# or empty) is refused at once with the file named: exit code 2 for a script, a write or
+# the check's folders, 3 for the game's data; a gate whose card cannot be made ends a test
+# run as bad data. No case may hang: each has a time limit.
 # cmake -DBURGER=exe -DOUT=dir -P refused_files.cmake, from the repository's top.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/pipe ${OUT}/zero ${OUT}/empty ${OUT}/shots)
