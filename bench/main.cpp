@@ -405,9 +405,11 @@ public:
     explicit SyntheticRun(int objects) : synthetic_{objects}, text_(synthetic_.json()) {
         bench::registerBenchControllers(headless_.registry);
         headless_.assets.addSceneFolder("memory");
-        headless_.assets.setReader([this, disk = Assets(BURGER_ASSET_DIR)](const std::string& path) {
-            return path == "memory/synthetic.json" ? std::optional<std::string>(text_) : disk.read(path);
-        });
+        headless_.assets.setSource(
+            [this](const std::string& path, FileKind kind) {
+                return path == "memory/synthetic.json" ? std::optional<std::string>(text_) : readBoundedFile(path, kind);
+            },
+            [](const std::string& path) { return path == "memory/synthetic.json" || fileExists(path); });
         engine_ = headless_.engine();
         engine_->start("synthetic");
     }

@@ -3,9 +3,12 @@
 
     python3 bench/memory_bounds.py [BUILD_DIR]      (default: build)
 
-Two kinds of rows: data at its bounds, which the game takes and plays (run headless for a
-number of frames, or made as a sound), and each row of the bad-data tables, which the game
-refuses (run as one unit test). It prints the peak resident memory of each process, its
+Four kinds of rows: data at its bounds, which the game takes and plays (run headless for a
+number of frames, or made as a sound, or a picture drawn at its bounds); pictures drawn
+through the renderer's transforms far past the screen (the picture fuzz target's seeds,
+replayed); a pipe and /dev/zero given as each kind of file the game reads, which it
+refuses by name; and each row of the bad-data tables, which the game refuses (run as one
+unit test). It prints the peak resident memory of each process, its
 wall time and, for the frames played, the time a frame; it checks nothing (the bound the
 game is held to is 200 MB, the baseline of the test program included).
 """
@@ -20,6 +23,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
 BURGER = os.path.join(BUILD, "src", "burger")
 UNIT = os.path.join(BUILD, "tests", "burger_unit_tests")
+PICTURES = os.path.join(BUILD, "tests", "fuzz", "fuzz_picture")
 
 
 def measure(command):
@@ -62,9 +66,89 @@ def nested(depth):
     return [root]
 
 
+def svg(body):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">{body}</svg>'
+
+
+# Pictures at the bounds of what one may hold, each drawn by a scene at 1600 x 640 units.
+LARGEST_SVGS = [
+    ("2000 translucent full-size shapes",
+     svg('<rect width="100" height="100" fill="#f80" fill-opacity="0.01"/>' * 2000)),
+    ("a path of 40000 coordinates",
+     svg('<path d="M0 0' + "".join(f" L{(i * 7) % 100} {(i * 13) % 100}" for i in range(19999)) + '" fill="#08f"/>')),
+]
+
+
+def assets_with(tmp, art):
+    """An assets folder of the game's own, with `art` (name: text) beside its pictures."""
+    root = os.path.join(tmp, "assets_with_art")
+    os.makedirs(os.path.join(root, "art"))
+    for folder in ("scenes", "sounds", "music", "data"):
+        os.symlink(os.path.join(ROOT, "assets", folder), os.path.join(root, folder))
+    for name in os.listdir(os.path.join(ROOT, "assets", "art")):
+        os.symlink(os.path.join(ROOT, "assets", "art", name), os.path.join(root, "art", name))
+    for name, text in art.items():
+        with open(os.path.join(root, "art", name + ".svg"), "w") as f:
+            f.write(text)
+    return root
+
+
+def files_given_as(tmp, what, make):
+    """Each kind of file the game reads given as `what` (made by `make(path)`): the command
+    that reads it."""
+    base = os.path.join(tmp, what.replace("/", "_"))
+    one = os.path.join(base, "one.play")
+    os.makedirs(os.path.join(base, "scenes"))
+    os.makedirs(os.path.join(base, "user"))
+    with open(one, "w") as f:
+        f.write("frames 1\n")
+    cases = []
+    make(os.path.join(base, "script.play"))
+    cases.append(("play script", [BURGER, "--headless", "--script", os.path.join(base, "script.play")]))
+    make(os.path.join(base, "scenes", "start.json"))
+    cases.append(("scene", [BURGER, "--headless", "--script", one, "--scene-dir", os.path.join(base, "scenes"),
+                            "--scene", "start"]))
+    make(os.path.join(base, "user", "settings.json"))
+    cases.append(("settings", [BURGER, "--headless", "--script", one, "--user-dir", os.path.join(base, "user")]))
+    for kind, folder, extension in (("picture", "art", ".svg"), ("sound", "sounds", ".json"),
+                                    ("music", "music", ".json")):
+        assets = os.path.join(base, kind)
+        for sub in ("scenes", "art", "sounds", "music"):
+            os.makedirs(os.path.join(assets, sub))
+        with open(os.path.join(assets, "scenes", "s.json"), "w") as f:
+            json.dump({"objects": []}, f)
+        make(os.path.join(assets, folder, "bad" + extension))
+        cases.append((kind, [BURGER, "--check", "--assets", assets]))
+    return cases
+
+
 def main():
     rows = []
     with tempfile.TemporaryDirectory() as tmp:
+        svgs = {f"largest{i}": text for i, (_, text) in enumerate(LARGEST_SVGS)}
+        assets = assets_with(tmp, svgs)
+        for i, (name, _) in enumerate(LARGEST_SVGS):
+            scenes = os.path.join(tmp, f"largest{i}")
+            os.makedirs(scenes)
+            with open(os.path.join(scenes, "s.json"), "w") as f:
+                json.dump({"objects": [{"name": "p", "position": [480, 320],
+                                        "image": {"sprite": f"largest{i}", "size": [1600, 640]}}]}, f)
+            script = os.path.join(scenes, "s.play")
+            with open(script, "w") as f:
+                f.write("frames 1\nscreenshot shot\n")
+            mb, seconds, code = measure([BURGER, "--headless", "--assets", assets, "--scene-dir", scenes,
+                                         "--scene", "s", "--script", script, "--shots", os.path.join(tmp, "shots")])
+            rows.append((f"taken: an SVG of {name}, drawn at 1600 x 640", mb, seconds, code, None))
+        if os.path.exists(PICTURES):
+            seeds = os.path.join(ROOT, "tests", "fuzz", "corpus", "picture")
+            for seed in sorted(os.listdir(seeds)):
+                mb, seconds, code = measure([PICTURES, os.path.join(seeds, seed)])
+                rows.append((f"drawn: {seed}", mb, seconds, code, None))
+        for what, make in (("a pipe", os.mkfifo), ("/dev/zero", lambda path: os.symlink("/dev/zero", path))):
+            for kind, command in files_given_as(tmp, what, make):
+                mb, seconds, code = measure(command)
+                rows.append((f"refused: {what} as the {kind}", mb, seconds, code, None))
+
         scenes = os.path.join(tmp, "scenes")
         os.makedirs(scenes)
         for name, objs, frames in TAKEN:

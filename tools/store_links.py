@@ -10,6 +10,7 @@ build, naming the file and the field, instead of stopping the game at a tap.
 import argparse
 import json
 import os
+import stat
 import sys
 
 # What the game needs, as src/flow/StoreLinks.cpp reads it: the link table, and the
@@ -107,6 +108,28 @@ def c_string(data):
     return "\\n\"\n    ".join(lines) + '"'
 
 
+# Far above the build's data files (the links 2.8 kB, the settings 0.3 kB).
+MAX_DATA_BYTES = 64 * 1024
+
+
+def read_data(path):
+    """The data file's bytes, once it is seen to be a regular file of at most MAX_DATA_BYTES:
+    a pipe would hang the build, /dev/zero fill its memory."""
+    try:
+        mode = os.stat(path)
+        if not stat.S_ISREG(mode.st_mode):
+            raise LinksError("not a regular file")
+        if mode.st_size > MAX_DATA_BYTES:
+            raise LinksError(f"{mode.st_size} bytes, larger than a data file may be ({MAX_DATA_BYTES})")
+        with open(path, "rb") as f:
+            data = f.read(MAX_DATA_BYTES + 1)
+    except OSError as e:
+        raise LinksError(f"cannot be read: {e.strerror}") from None
+    if len(data) > MAX_DATA_BYTES:
+        raise LinksError(f"larger than a data file may be ({MAX_DATA_BYTES} bytes)")
+    return data
+
+
 def embed_main(doc, check_text_of, tool, data_file, symbol):
     """The command line of a tool that checks one data file and, with --out, writes it as a
     C++ source defining burger::SYMBOL, the file's text as an escaped C string."""
@@ -114,9 +137,8 @@ def embed_main(doc, check_text_of, tool, data_file, symbol):
     parser.add_argument("data")
     parser.add_argument("--out")
     args = parser.parse_args()
-    with open(args.data, "rb") as f:
-        data = f.read()
     try:
+        data = read_data(args.data)
         try:
             text = data.decode("utf-8")
         except UnicodeDecodeError as e:

@@ -1,5 +1,6 @@
 #include "app/GameControllers.hpp"
 #include "backend/DecimalText.hpp"
+#include "backend/WrittenFile.hpp"
 #include "backend/headless/HeadlessApp.hpp"
 #include "backend/sdl/ArtCheck.hpp"
 #include "backend/sdl/SdlApp.hpp"
@@ -15,7 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <type_traits>
@@ -205,11 +206,25 @@ Arguments parse(int argc, char** argv) {
 
 int checkScenes(const std::string& assetsDir, const std::vector<std::string>& folders,
                 const burger::ControllerRegistry& registry) {
+    // A folder that is not there would make a check of nothing that passes.
+    std::vector<std::pair<std::string, std::string>> checked{{"--assets", assetsDir}};
+    for (const std::string& folder : folders) checked.emplace_back("--scene-dir", folder);
+    for (const auto& [option, folder] : checked) {
+        const std::string scenes = option == "--assets" ? folder + "/scenes" : folder;
+        std::error_code ec;
+        const std::string problem = std::filesystem::is_directory(folder, ec)
+                                        ? burger::sceneFolderProblem(scenes)
+                                        : folder + ": no such folder";
+        if (!problem.empty()) {
+            std::cerr << "burger --check: " << option << ": " << problem << '\n';
+            return 2;
+        }
+    }
     burger::Assets assets(assetsDir);
     for (const std::string& folder : folders) assets.addSceneFolder(folder);
     const burger::SceneCheckReport report = burger::checkScenes(assets, registry, folders);
     for (const std::string& error : report.errors) std::cerr << error << '\n';
-    const std::vector<std::string> media = burger::checkArtAndSounds(assets);
+    const std::vector<std::string> media = burger::checkArtAndSounds(assets, report.drawnSizes);
     for (const std::string& error : media) std::cerr << error << '\n';
     std::cout << report.good.size() << " scenes good, " << report.errors.size() << " refused; " << media.size()
               << " pictures or sounds refused\n";
@@ -220,17 +235,18 @@ int renderSound(const std::string& assetsDir, const std::string& sound, bool mus
     const burger::Assets assets(assetsDir);
     const std::string path = music ? assets.musicPath(sound) : assets.soundPath(sound);
     try {
-        const auto text = assets.read(path);
+        const auto text = assets.read(path, music ? burger::FileKind::Music : burger::FileKind::Sound);
         if (!text) throw burger::GameError(path + ": cannot be read");
         const std::string wav =
             burger::wavFile(music ? burger::synthesizeLoop(burger::parseMusicRecipe(*text, path))
                                   : burger::synthesize(burger::parseSoundRecipe(*text, path)));
-        std::ofstream out(file, std::ios::binary);
-        out.write(wav.data(), static_cast<std::streamsize>(wav.size()));
-        if (!out) throw burger::GameError(file + ": cannot be written");
+        burger::writeWholeFile(file, wav, "the sound");
     } catch (const burger::GameError& e) {
         std::cerr << e.what() << '\n';
         return 3;
+    } catch (const burger::WriteFailed& e) {
+        std::cerr << e.what() << '\n';
+        return 2;
     }
     return 0;
 }

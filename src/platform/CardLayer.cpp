@@ -51,9 +51,15 @@ void CardLayer::showNext() {
     }
     const std::string card = waiting_.front();
     waiting_.pop_front();
-    shown_ = maker_(card);
-    for (Controller* c : shown_->controllers()) {
-        c->create();
+    // A card that cannot be made is not shown at all, rather than half.
+    try {
+        shown_ = maker_(card);
+        for (Controller* c : shown_->controllers()) {
+            c->create();
+        }
+    } catch (...) {
+        shown_.reset();
+        throw;
     }
 }
 

@@ -20,7 +20,12 @@ void ParentalGate::open(const std::string& address) {
         return;
     }
     waiting_ = address;
-    cards_.show(card);
+    try {
+        cards_.show(card);
+    } catch (...) {
+        waiting_.reset(); // no gate shows, so nothing waits behind it
+        throw;
+    }
 }
 
 void ParentalGate::passed() {

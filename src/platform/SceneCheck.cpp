@@ -63,6 +63,16 @@ std::vector<std::string> sceneNames(const std::vector<std::string>& folders) {
 
 } // namespace
 
+std::string sceneFolderProblem(const std::string& folder) {
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec)) return folder + ": no such folder";
+    if (!std::filesystem::is_directory(folder, ec)) return folder + ": is not a folder";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") return {};
+    }
+    return folder + ": holds no scene (no .json file)";
+}
+
 SceneCheckReport checkScenes(const Assets& assets, const ControllerRegistry& registry,
                              const std::vector<std::string>& folders) {
     std::vector<std::string> all = folders;
@@ -75,8 +85,15 @@ SceneCheckReport checkScenes(const Assets& assets, const ControllerRegistry& reg
     SceneCheckReport report;
     for (const std::string& name : sceneNames(all)) {
         try {
-            loader.instantiate(loader.definition(name), services);
+            const SceneDef& def = loader.definition(name);
+            loader.instantiate(def, services);
             report.good.push_back(name);
+            for (std::size_t i = 0; i < def.objects.size(); ++i) {
+                if (!def.objects[i].image) continue;
+                const Vec2 size = largestDrawnSize(def, i);
+                Vec2& most = report.drawnSizes[def.objects[i].image->sprite];
+                most = {std::max(most.x, size.x), std::max(most.y, size.y)};
+            }
         } catch (const GameError& e) {
             report.errors.emplace_back(e.what());
         }

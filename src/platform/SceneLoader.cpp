@@ -1,6 +1,7 @@
 #include "platform/SceneLoader.hpp"
 
 #include "platform/Assets.hpp"
+#include "platform/Camera.hpp"
 #include "platform/Celebration.hpp"
 #include "platform/ControllerRegistry.hpp"
 #include "platform/GameError.hpp"
@@ -20,6 +21,23 @@ namespace {
 const std::set<std::string> builtInParticleShapes{"circle", "star", "drop", "heart"};
 
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
+// A file a field names, or none where it is not there; one that is refused fails the field.
+std::optional<std::string> readOrFail(const Assets& assets, const std::string& path, FileKind kind, const JsonFields& f,
+                                      const char* field) {
+    try {
+        return assets.read(path, kind);
+    } catch (const FileRefused& e) {
+        f.fail(field, e.what());
+    }
+}
+
+// A name as an error line can show it: a NUL as \0.
+std::string printable(const std::string& s) {
+    std::string shown;
+    for (const char c : s) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return shown;
+}
 
 // What one scene may hold, so that no data file can make the game hang or exhaust memory.
 // Today's scenes stay far inside: 6 levels, 94 objects, 20 colliders, 72 live particles.
@@ -218,6 +236,12 @@ private:
     }
 
     void requireSprite(const std::string& sprite, const JsonFields& f, const char* field) {
+        // A name that is a path could reach any file.
+        if (sprite.empty() || sprite.find_first_of(std::string("/\\\0", 3)) != std::string::npos ||
+            sprite.find("..") != std::string::npos) {
+            f.fail(field, "a picture takes a plain name, without '/', '\\', '..' or a NUL; found " +
+                              inQuotes(printable(sprite)));
+        }
         const std::string path = assets_.spritePath(sprite);
         if (!assets_.exists(path)) {
             f.fail(field, "no sprite " + inQuotes(sprite) + " (looked for " + path + ")");
@@ -382,7 +406,7 @@ private:
             return;
         }
         const std::string path = assets_.soundPath(sound);
-        const auto text = assets_.read(path);
+        const auto text = readOrFail(assets_, path, FileKind::Sound, f, "sound");
         if (!text) {
             f.fail("sound", "no sound " + inQuotes(sound) + " (looked for " + path + ")");
         }
@@ -473,7 +497,48 @@ private:
     std::vector<PendingButton> buttons_;
 };
 
+// Scaled far beyond the screen, a picture would be rasterised at a size no screen shows.
+void checkDrawnSizes(const SceneDef& def) {
+    Camera largest;
+    largest.setViewport(largestScreenWidth, largestScreenHeight);
+    for (std::size_t i = 0; i < def.objects.size(); ++i) {
+        const SceneDef::ObjectDef& o = def.objects[i];
+        if (!o.image) continue;
+        const Vec2 pixels = largestDrawnSize(def, i) * largest.pixelsPerUnit();
+        if (!(pixels.x <= maxDrawnPixels && pixels.y <= maxDrawnPixels)) {
+            throw GameError(def.file + ": object " + inQuotes(o.name) + ": field 'scale': its picture " +
+                            inQuotes(o.image->sprite) + " is drawn up to " + std::to_string(std::lround(std::fmin(pixels.x, 1e15f))) +
+                            " x " + std::to_string(std::lround(std::fmin(pixels.y, 1e15f))) + " pixels on a " +
+                            std::to_string(largestScreenWidth) + " x " + std::to_string(largestScreenHeight) +
+                            " screen (with the scales of its parents and animations), more than " +
+                            std::to_string(std::lround(maxDrawnPixels)) + " a side");
+        }
+    }
+}
+
+// The most an animator's clips scale its object by, on each axis.
+Vec2 largestAnimatedScale(const SceneDef::ObjectDef& o) {
+    Vec2 most{1, 1};
+    if (!o.clips) return most;
+    for (const Clip& clip : *o.clips) {
+        for (const Track::Key& k : clip.scale.keys) {
+            most = {std::max(most.x, std::abs(k.a)), std::max(most.y, std::abs(k.b))};
+        }
+    }
+    return most;
+}
+
 } // namespace
+
+Vec2 largestDrawnSize(const SceneDef& def, std::size_t index) {
+    Vec2 size = def.objects[index].image ? def.objects[index].image->size : Vec2{0, 0};
+    for (std::optional<std::size_t> at = index; at; at = def.objects[*at].parent) {
+        const SceneDef::ObjectDef& o = def.objects[*at];
+        const Vec2 animated = largestAnimatedScale(o);
+        size = {size.x * std::abs(o.scale.x) * animated.x, size.y * std::abs(o.scale.y) * animated.y};
+    }
+    return size;
+}
 
 SceneLoader::SceneLoader(const Assets& assets, const ControllerRegistry& registry)
     : assets_(assets), registry_(registry) {}
@@ -486,7 +551,7 @@ const SceneDef& SceneLoader::definition(const std::string& sceneName) {
     if (!path) {
         throw GameError("no scene named '" + sceneName + "' (looked for \"" + sceneName + ".json\" in the scene folders)");
     }
-    const auto text = assets_.read(*path);
+    const auto text = assets_.read(*path, FileKind::Scene);
     if (!text) {
         throw GameError(*path + ": cannot be read");
     }
@@ -509,7 +574,7 @@ SceneDef SceneLoader::parse(const std::string& sceneName, const std::string& fil
     if (top.has("music")) {
         def.music = top.requiredString("music");
         const std::string path = assets_.musicPath(def.music);
-        const auto recipe = assets_.read(path);
+        const auto recipe = readOrFail(assets_, path, FileKind::Music, top, "music");
         if (!recipe) {
             top.fail("music", "no music " + inQuotes(def.music) + " (looked for " + path + ")");
         }
@@ -522,6 +587,7 @@ SceneDef SceneLoader::parse(const std::string& sceneName, const std::string& fil
     Parser parser(assets_, registry_, def);
     parser.objects(top.required("objects"), std::nullopt, file + ": objects", 1);
     parser.resolve();
+    checkDrawnSizes(def);
     return def;
 }
 

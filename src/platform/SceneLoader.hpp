@@ -91,6 +91,17 @@ struct SceneDef {
     std::vector<ObjectDef> objects;
 };
 
+// The largest screen the game is made for, and the most pixels a side of a picture may
+// be drawn at on it: as large as the largest screen side the game opens (a picture
+// drawn larger is rasterised smaller than its size and drawn scaled, and shows little).
+constexpr int largestScreenWidth = 3840;
+constexpr int largestScreenHeight = 2160;
+constexpr float maxDrawnPixels = 8192;
+
+// The largest size, in world units, that object `index`'s picture is drawn at: its image's
+// size by the scales of it and of each parent, each at the most its animations take it to.
+Vec2 largestDrawnSize(const SceneDef& def, std::size_t index);
+
 class SceneLoader {
 public:
     SceneLoader(const Assets& assets, const ControllerRegistry& registry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace burger {
@@ -21,10 +22,11 @@ public:
 
     static constexpr int version = 1;
     static constexpr const char* fileName = "settings.json";
-    // Far more than a settings file holds: a larger one is not read.
-    static constexpr std::size_t maxBytes = 4096;
+    // The sound setting a settings file's text holds, or none where `ignored` is told why not.
+    static std::optional<bool> soundIn(const std::string& text, const Log& ignored);
 
 private:
+    void removeStale() const;
     void load();
     void save();
 

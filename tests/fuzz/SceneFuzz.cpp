@@ -28,11 +28,10 @@ const burger::ControllerRegistry& registry() {
 
 // The game's own files, read from disk once: every input looks up sprites, sounds and
 // the scenes it may change to among them.
-std::optional<std::string> gameFile(const std::string& path) {
+std::optional<std::string> gameFile(const std::string& path, burger::FileKind kind) {
     static std::map<std::string, std::optional<std::string>> files;
-    static const burger::Assets disk(BURGER_ASSET_DIR);
     const auto [it, added] = files.try_emplace(path);
-    if (added) it->second = disk.read(path);
+    if (added) it->second = burger::readBoundedFile(path, kind);
     return it->second;
 }
 
@@ -50,10 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string scene = burger::fuzz::text(data, size);
     burger::Assets assets(BURGER_ASSET_DIR);
     assets.addSceneFolder("fuzz");
-    assets.setReader([&scene](const std::string& path) -> std::optional<std::string> {
-        if (path == "fuzz/input.json") return scene;
-        return gameFile(path);
-    });
+    assets.setSource(
+        [&scene](const std::string& path, burger::FileKind kind) -> std::optional<std::string> {
+            if (path == "fuzz/input.json") return scene;
+            return gameFile(path, kind);
+        },
+        [](const std::string& path) { return path == "fuzz/input.json" || burger::fileExists(path); });
     burger::Recorder recorder;
     burger::RecordingDevice device(recorder);
     burger::RecordingAudio audio(recorder);

@@ -83,6 +83,23 @@ def main():
                 problems.append(f"{name}: a refused table still wrote {out}")
                 os.remove(out)
 
+        # What is not a data file of its size is refused before it is read.
+        pipe = os.path.join(tmp, "pipe.json")
+        os.mkfifo(pipe)
+        big = os.path.join(tmp, "big.json")
+        with open(big, "w") as f:
+            f.truncate(2 << 30)
+        for name, path, reason in (("a pipe", pipe, "not a regular file"), ("/dev/zero", "/dev/zero", "not a regular file"),
+                                   ("a file of 2 GB", big, "2147483648 bytes, larger than a data file may be")):
+            try:
+                result = subprocess.run([sys.executable, TOOL, path], capture_output=True, text=True, timeout=20)
+            except subprocess.TimeoutExpired:
+                problems.append(f"{name}: the tool did not end")
+                continue
+            if result.returncode != 1 or f"{path}: {reason}" not in result.stderr:
+                problems.append(f"{name}: expected exit 1 and '{path}: {reason}', "
+                                f"found exit {result.returncode} and '{result.stderr.strip()}'")
+
         links = json.loads(json.dumps(real))
         links["about"] = AWKWARD_ABOUT
         path = os.path.join(tmp, "awkward.json")

@@ -25,11 +25,9 @@ TEST(ImageLibrary, LoadedAtItsFirstUseAndThenRasterisesAndSaves) {
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     EXPECT_TRUE(image.loaded());
     EXPECT_EQ(surface->w, 8);
-    const std::filesystem::path png =
-        std::filesystem::temp_directory_path() / ("burger-image-library-" + std::to_string(::getpid()) + ".png");
-    EXPECT_EQ(image.savePng(surface, png.c_str()), 0) << SDL_GetError();
-    EXPECT_GT(std::filesystem::file_size(png), 0u);
-    std::filesystem::remove(png);
+    std::string png;
+    EXPECT_EQ(image.savePng(surface, png), 0) << SDL_GetError();
+    EXPECT_TRUE(png.starts_with("\x89PNG")) << png.size() << " bytes";
     SDL_FreeSurface(surface);
 }
 
@@ -45,7 +43,8 @@ TEST(ImageLibrary, OneThatCannotBeLoadedFailsEachCallSayingWhy) {
         EXPECT_NE(std::string(SDL_GetError()).find("cannot load libburger-no-such-image-library.so"), std::string::npos)
             << SDL_GetError();
         SDL_ClearError();
-        EXPECT_EQ(missing.savePng(nullptr, "x.png"), -1);
+        std::string png;
+        EXPECT_EQ(missing.savePng(nullptr, png), -1);
         EXPECT_NE(std::string(SDL_GetError()).find("cannot load"), std::string::npos) << SDL_GetError();
     }
     EXPECT_FALSE(missing.loaded());

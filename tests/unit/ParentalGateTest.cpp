@@ -61,6 +61,34 @@ TEST_F(Gate, RefusedTheAddressIsDroppedAndTheNextOneWaitsAfresh) {
     EXPECT_EQ(w.recorder.urls(), std::vector<std::string>{another});
 }
 
+// A gate whose card cannot be made raises it (the window says so and plays on, a test run
+// ends as bad data) and leaves nothing half-done: no card, nothing opened, nothing waiting,
+// so that the next address tries the card afresh.
+TEST_F(Gate, ACardThatCannotBeMadeLeavesNoCardAndNothingWaiting) {
+    const struct {
+        const char* what;
+        const char* json;
+    } broken[] = {
+        {"not JSON", "{"},
+        {"an unknown class", R"({"objects": [{"name": "a", "controllers": [{"class": "nosuch"}]}]})"},
+        {"a missing picture", R"({"objects": [{"name": "a", "image": {"sprite": "nosuch", "size": [8, 8]}}]})"},
+    };
+    for (const auto& c : broken) {
+        TestWorld world;
+        world.scene("s", R"({"objects": [{"name": "nothing"}]})");
+        world.scene("parental gate", c.json);
+        world.start("s");
+        ParentalGate& g = world.engine->services().gate;
+        for (const char* url : {address, another}) {
+            EXPECT_THROW(g.open(url), GameError) << c.what;
+            world.frames(1);
+            EXPECT_EQ(world.engine->card(), nullptr) << c.what;
+        }
+        EXPECT_TRUE(world.recorder.urls().empty()) << c.what;
+        EXPECT_TRUE(world.recorder.logLines().empty()) << c.what << ": the second was not taken as waiting";
+    }
+}
+
 // The number a digit number shows, read back from which digits show.
 int shownNumber(const SceneObject& number) {
     int value = 0;

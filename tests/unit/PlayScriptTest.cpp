@@ -101,6 +101,41 @@ TEST(PlayScript, ABadLineIsAScriptErrorNamingFileAndLine) {
     }
 }
 
+// A script saved with a byte-order mark (as some editors write UTF-8) reads as without it.
+TEST(PlayScript, AByteOrderMarkBeforeTheFirstLineIsNoWord) {
+    for (const char* text : {"\xEF\xBB\xBFwait 0.5\n", "\xEF\xBB\xBF# a comment\nwait 0.5\n"}) {
+        const PlayScript s = PlayScript::parse("s.play", text);
+        ASSERT_EQ(s.lines.size(), 1u) << text;
+        EXPECT_EQ(s.lines[0].words, (std::vector<std::string>{"wait", "0.5"})) << text;
+    }
+    EXPECT_EQ(errorOf([] { PlayScript::parse("s.play", "wait 0.5\n\xEF\xBB\xBFwait 1\n"); }),
+              "ScriptError: s.play:2: unknown command '\xEF\xBB\xBFwait'")
+        << "only the file's first bytes are a mark";
+}
+
+// However many lines it has, a script runs no more than two hours of game time, refused
+// before its first frame.
+TEST_F(Runner, AScriptsWholeGameTimeIsBounded) {
+    auto times = [](const std::string& line, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += line + "\n";
+        return text;
+    };
+    const struct {
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {times("wait 3600", 100), "ScriptError: s.play: its waits, frames and drags run 360000 s of game time, more than a script may (7200 s)"},
+        {times("frames 216000", 3), "ScriptError: s.play: its waits, frames and drags run 10800 s of game time, more than a script may (7200 s)"},
+        {times("drag item to lock in 3600", 2) + "wait 1", "ScriptError: s.play: its waits, frames and drags run 7201 s of game time, more than a script may (7200 s)"},
+    };
+    const auto before = w.engine->frameNumber();
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf([&] { play(c.text); }), c.says) << c.says;
+        EXPECT_EQ(w.engine->frameNumber(), before) << "refused before it ran";
+    }
+}
+
 TEST(PlayScript, AFolderIsNoScript) {
     EXPECT_EQ(errorOf([] { PlayScript::load(BURGER_TEST_SCENES); }),
               std::string("ScriptError: ") + BURGER_TEST_SCENES + ": is a folder, not a play script");

@@ -176,11 +176,13 @@ TEST(SceneLoader, ASoundNamedByManyObjectsIsReadOnceAScene) {
     w.scene("buttons", R"({"objects": [)" + objects + "]}");
     int reads = 0;
     const std::string click = w.assets.soundPath("click");
-    w.assets.setReader([&](const std::string& path) -> std::optional<std::string> {
-        if (path == click) ++reads;
-        if (const auto it = w.files.find(path); it != w.files.end()) return it->second;
-        return Assets(BURGER_ASSET_DIR).read(path);
-    });
+    w.assets.setSource(
+        [&](const std::string& path, FileKind kind) -> std::optional<std::string> {
+            if (path == click) ++reads;
+            if (const auto it = w.files.find(path); it != w.files.end()) return it->second;
+            return readBoundedFile(path, kind);
+        },
+        [&](const std::string& path) { return w.files.contains(path) || fileExists(path); });
     w.start("buttons");
     EXPECT_EQ(reads, 1);
     EXPECT_NE(w.engine->scene().find("speaker"), nullptr);

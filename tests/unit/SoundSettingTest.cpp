@@ -1,8 +1,10 @@
 #include "platform/SoundSwitch.hpp"
+#include "platform/BoundedFile.hpp"
 #include "platform/UserSettings.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,7 +96,7 @@ TEST_F(UserFolder, ABrokenOrUnknownFileIsIgnoredAndSaidSoOnce) {
         {"{\"sound\":false}", "an unknown version"},
         {"{\"version\":1,\"sound\":\"off\"}", "field 'sound'"},
         {"{\"version\":1}", "field 'sound'"},
-        {"{\"version\":1,\"sound\":false,\"x\":\"" + std::string(UserSettings::maxBytes, 'x') + "\"}", "larger than"},
+        {"{\"version\":1,\"sound\":false,\"x\":\"" + std::string(maxBytesOf(FileKind::Settings), 'x') + "\"}", "larger than"},
     };
     for (const auto& c : cases) {
         log.clear();
@@ -113,7 +115,7 @@ TEST_F(UserFolder, ASettingThatCannotBeKeptHoldsForThisRunAndIsSaidSo) {
     settings.setSound(false);
     EXPECT_FALSE(settings.sound());
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_NE(log[0].find("not a file"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("is a folder"), std::string::npos) << log[0];
     EXPECT_NE(log[1].find("cannot keep them"), std::string::npos) << log[1];
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1); // no temporary left
 
@@ -121,6 +123,36 @@ TEST_F(UserFolder, ASettingThatCannotBeKeptHoldsForThisRunAndIsSaidSo) {
     none.setSound(false);
     EXPECT_FALSE(none.sound());
     EXPECT_EQ(log.size(), 2u);
+}
+
+} // namespace burger::test
+
+namespace burger::test {
+
+// What runs killed while saving left behind goes at the next start; a fresh file may be
+// another game's save in progress, and other files are not the settings' own.
+TEST_F(UserFolder, StaleTemporaryFilesOfKilledSavesAreRemovedAtStart) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    const struct {
+        const char* name;
+        bool stale;
+        bool removed;
+    } files[] = {
+        {"settings.json.123.tmp", true, true},
+        {"settings.json.4294967295.tmp", true, true},
+        {"settings.json.77.tmp", false, false},
+        {"settings.json.tmp", true, false},
+        {"other.json.5.tmp", true, false},
+        {"settings.json.5.tmp.keep", true, false},
+    };
+    for (const auto& f : files) {
+        std::ofstream(folder / f.name) << "{}";
+        if (f.stale) fs::last_write_time(folder / f.name, old);
+    }
+    open();
+    for (const auto& f : files) {
+        EXPECT_EQ(fs::exists(folder / f.name), !f.removed) << f.name;
+    }
 }
 
 } // namespace burger::test

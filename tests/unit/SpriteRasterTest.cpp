@@ -118,8 +118,22 @@ TEST(SpriteRaster, WhatADrawAsksFor) {
         {"an animated one: whole, and no larger than the screen",
          draw(name, {960, 540}, {2604, 1215}, false), clear, {0, 0, 1920, 896}, 1920, false},
         {"a partly filled one: whole", draw(name, {960, 540}, {2604, 1215}, true, 0.5f), clear, {0, 0, 2604, 1215}, 2604, false},
-        {"a turned one: whole", draw(name, {960, 540}, {2604, 1215}, true, 1.0f, 30.0f), clear, {0, 0, 2604, 1215}, 2604, false},
+        {"a turned one: whole, and no larger than the screen",
+         draw(name, {960, 540}, {2604, 1215}, true, 1.0f, 30.0f), clear, {0, 0, 1920, 896}, 1920, false},
         {"a small one: whole, not over the clear", draw(name, {100, 100}, {200, 100}, true), clear, {0, 0, 200, 100}, 200, false},
+        // Whatever its transform, no raster is larger than the screen shows of it.
+        {"one mirrored and stretched a hundred thousand times: the screen's width",
+         draw(name, {960, 540}, {1e7f, 100}, true, 1.0f, 180.0f), clear, {0, 0, 1920, 1}, 1920, false},
+        {"a 2048-unit picture scaled twelve times, moving: the screen's height",
+         draw(name, {960, 540}, {24576, 24576}, false), clear, {0, 0, 1080, 1080}, 1080, false},
+        {"a 100-unit picture scaled a hundred times and turned: the screen's height",
+         draw(name, {960, 540}, {10000, 10000}, true, 1.0f, 45.0f), clear, {0, 0, 1080, 1080}, 1080, false},
+        {"one at rest wholly off the screen: no larger than the screen",
+         draw(name, {9000, 540}, {4000, 4000}, true), clear, {0, 0, 1080, 1080}, 1080, false},
+        {"one at rest far wider than a raster may be: what the screen shows",
+         draw(name, {960, 540}, {1e6f, 1080}, true), clear, {499040, 0, 1920, 1080}, 1000000, true},
+        {"one at rest scaled past the largest side on both: no larger than the screen",
+         draw(name, {960, 540}, {5000, 5000}, true, 0.5f), clear, {0, 0, 1080, 1080}, 1080, false},
     };
     for (const Case& c : cases) {
         const SpriteKey key = SdlRenderer::keyFor(c.draw, screen, c.clear);

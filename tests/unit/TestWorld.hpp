@@ -92,10 +92,12 @@ public:
         registry.add<probe>("probe");
         registry.add<dragprobe>("dragprobe");
         assets.addSceneFolder("memory");
-        assets.setReader([this](const std::string& path) -> std::optional<std::string> {
-            if (const auto it = files.find(path); it != files.end()) return it->second;
-            return Assets(BURGER_ASSET_DIR).read(path);
-        });
+        assets.setSource(
+            [this](const std::string& path, FileKind kind) -> std::optional<std::string> {
+                if (const auto it = files.find(path); it != files.end()) return it->second;
+                return readBoundedFile(path, kind);
+            },
+            [this](const std::string& path) { return files.contains(path) || fileExists(path); });
         events().clear();
         probe::logUpdates = false;
     }

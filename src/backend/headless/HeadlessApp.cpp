@@ -3,6 +3,7 @@
 #include "backend/headless/PlayRunner.hpp"
 #include "backend/headless/Recorder.hpp"
 #include "backend/Trace.hpp"
+#include "backend/WrittenFile.hpp"
 #include "platform/Engine.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
@@ -10,7 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <iostream>
 
 #include <unistd.h>
@@ -65,14 +66,14 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
         assets.addSceneFolder(folder);
     }
     Recorder recorder;
-    std::ofstream trace;
+    std::optional<WrittenFile> trace;
     if (options.trace) {
-        trace.open(*options.trace);
-        if (!trace) {
+        trace.emplace(*options.trace, "the trace");
+        if (!trace->opened()) {
             std::cerr << *options.trace << ": cannot write the trace\n";
             return ScriptCannotRun;
         }
-        recorder.setTrace(&trace);
+        recorder.setTrace(&trace->stream());
     }
     RecordingDevice device(recorder);
     if (options.launch.platform) {
@@ -104,8 +105,8 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
             throw GameError(options.script + ": starting scene '" + options.launch.scene + "': " + e.what());
         }
         runner.run(*script);
-        if (options.trace) {
-            writeTraceEnd(trace, engine);
+        if (trace) {
+            writeTraceEnd(trace->stream(), engine);
         }
         std::cout << passedSummary(options, engine, runner.screenshotsWritten()) << '\n';
     } catch (const ExpectationFailed& e) {
@@ -117,6 +118,17 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
     } catch (const GameError& e) {
         std::cerr << e.what() << '\n';
         result = GameDataError;
+    } catch (const WriteFailed& e) {
+        std::cerr << e.what() << '\n';
+        result = ScriptCannotRun;
+    }
+    if (trace) {
+        try {
+            trace->close();
+        } catch (const WriteFailed& e) {
+            std::cerr << e.what() << '\n';
+            if (result == AllHeld) result = ScriptCannotRun;
+        }
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "backend/headless/Recorder.hpp"
 #include "backend/headless/Screenshot.hpp"
+#include "backend/WrittenFile.hpp"
 #include "flow/RouteState.hpp"
 #include "flow/StoreLinks.hpp"
 #include "platform/Controller.hpp"
@@ -43,6 +44,11 @@ PlayRunner::PlayRunner(Engine& engine, Recorder& recorder, const Assets& assets,
 PlayRunner::~PlayRunner() = default;
 
 void PlayRunner::run(const PlayScript& script) {
+    if (const double seconds = script.gameSeconds(fps_); seconds > maxScriptTotalSeconds) {
+        throw ScriptError(script.file + ": its waits, frames and drags run " + std::to_string(std::lround(seconds)) +
+                          " s of game time, more than a script may (" +
+                          std::to_string(std::lround(maxScriptTotalSeconds)) + " s)");
+    }
     for (const PlayScript::Line& line : script.lines) {
         where_ = script.file + ":" + std::to_string(line.number) + ": ";
         try {
@@ -265,8 +271,12 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         // The headless app made the folder and checked it can be written before the game began.
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
-        screenshot_->save(engine_.scene(), engine_.camera(), engine_.drawnPulse(), engine_.flourishes(),
-                          *shots_ + "/" + w[1] + ".png", engine_.card());
+        try {
+            screenshot_->save(engine_.scene(), engine_.camera(), engine_.drawnPulse(), engine_.flourishes(),
+                              *shots_ + "/" + w[1] + ".png", engine_.card());
+        } catch (const WriteFailed& e) {
+            scriptError(e.what());
+        }
         ++screenshotsWritten_;
     } else if (command == "expect") {
         expect(line);

@@ -1,14 +1,14 @@
 #include "backend/headless/PlayScript.hpp"
 
 #include "backend/DecimalText.hpp"
+#include "platform/BoundedFile.hpp"
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace burger {
 
@@ -135,7 +135,9 @@ std::string PlayScript::Line::rest(std::size_t fromWord) const {
 PlayScript PlayScript::parse(const std::string& file, const std::string& text) {
     PlayScript script;
     script.file = file;
-    std::istringstream in(text);
+    // Editors on some systems begin a UTF-8 file with a byte-order mark: it is not a word.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -156,22 +158,28 @@ PlayScript PlayScript::parse(const std::string& file, const std::string& text) {
     return script;
 }
 
+double PlayScript::gameSeconds(double fps) const {
+    double seconds = 0;
+    for (const Line& line : lines) {
+        const std::string& command = line.words[0];
+        if (command == "wait") seconds += *scriptNumber(line.words[1]);
+        if (command == "frames") seconds += *scriptNumber(line.words[1]) / fps;
+        if (command == "drag" && line.words.size() == 6) seconds += *scriptNumber(line.words[5]);
+    }
+    return seconds;
+}
+
 PlayScript PlayScript::load(const std::string& path) {
-    // A folder opens as a stream on Linux and reads as empty: a script of no lines that passes.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        throw ScriptError(path + ": is a folder, not a play script");
+    std::optional<std::string> text;
+    try {
+        text = readBoundedFile(path, FileKind::PlayScript);
+    } catch (const FileRefused& e) {
+        throw ScriptError(e.what());
     }
-    std::ifstream in(path);
-    if (!in) {
-        throw ScriptError(path + ": cannot read the script");
+    if (!text) {
+        throw ScriptError(path + ": cannot read the script: no such file");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        throw ScriptError(path + ": cannot read the script");
-    }
-    return parse(path, text.str());
+    return parse(path, *text);
 }
 
 } // namespace burger

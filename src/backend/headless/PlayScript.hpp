@@ -21,6 +21,9 @@ struct PlayScript {
     // Reads and checks every line's command and word count; throws ScriptError.
     static PlayScript load(const std::string& path);
     static PlayScript parse(const std::string& file, const std::string& text);
+
+    // The game time its waits, frames and drags run for at `fps` frames a second.
+    double gameSeconds(double fps) const;
 };
 
 // The whole word as a finite number: "12x", "nan", "inf" and "" are none.
@@ -33,6 +36,8 @@ std::optional<std::int64_t> scriptWhole(const std::string& word, std::int64_t lo
 // Game time a script may run in one line: an hour, at the default 60 frames a second.
 constexpr double maxScriptSeconds = 3600;
 constexpr std::int64_t maxScriptFrames = 3600 * 60;
+// Game time a whole script may run: two hours, beyond every test, short of a run of hours.
+constexpr double maxScriptTotalSeconds = 7200;
 
 // The script cannot be run: a bad command or a selector that matches nothing.
 class ScriptError : public std::runtime_error {

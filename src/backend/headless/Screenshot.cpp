@@ -1,5 +1,6 @@
 #include "backend/headless/Screenshot.hpp"
 
+#include "backend/WrittenFile.hpp"
 #include "backend/sdl/ImageLibrary.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
 #include "platform/Camera.hpp"
@@ -37,9 +38,11 @@ void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pul
     drawScene(scene, camera, *renderer_, pulse, flourishes);
     if (card) drawCard(*card, camera, *renderer_);
     SDL_RenderPresent(sdlRenderer_);
-    if (ImageLibrary::game().savePng(surface_, path.c_str()) != 0) {
-        throw GameError("screenshot: cannot write " + path + ": " + SDL_GetError());
+    std::string png;
+    if (ImageLibrary::game().savePng(surface_, png) != 0) {
+        throw GameError("screenshot: cannot make " + path + ": " + SDL_GetError());
     }
+    writeWholeFile(path, png, "the screenshot");
 }
 
 } // namespace burger

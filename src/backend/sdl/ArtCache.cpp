@@ -1,5 +1,7 @@
 #include "backend/sdl/ArtCache.hpp"
 
+#include "platform/BoundedFile.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,15 +150,18 @@ std::string ArtCache::path(std::uint64_t hash, int width, int height) const {
 
 int ArtCache::openEntry(const std::string& file, std::uint64_t hash, int width, int height, int& pixelsW, int& pixelsH,
                         std::uint64_t& checksum) const {
-    // Whatever is not a plain file (a pipe would block the start) is left alone.
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    // Whatever is not a plain file (a pipe would block the start) or is larger than the
+    // largest entry is left alone.
+    int fd = -1;
+    try {
+        fd = openBoundedFile(file, entryBytes(maxSide, maxSide), "art cache entry", false);
+    } catch (const FileRefused&) {
         return -1;
     }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return -1;
     }
+    struct stat st {};
     Header h{};
     // The header is checked against the name and the file's length before any pixels are
     // allocated, so a file claiming a huge picture costs nothing.

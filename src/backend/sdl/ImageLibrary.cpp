@@ -26,7 +26,8 @@ bool ImageLibrary::load() {
         if (void* handle = SDL_LoadObject(file_.c_str())) {
             loadSizedSvg_ = reinterpret_cast<SDL_Surface* (*)(SDL_RWops*, int, int)>(
                 SDL_LoadFunction(handle, "IMG_LoadSizedSVG_RW"));
-            savePng_ = reinterpret_cast<int (*)(SDL_Surface*, const char*)>(SDL_LoadFunction(handle, "IMG_SavePNG"));
+            savePng_ = reinterpret_cast<int (*)(SDL_Surface*, SDL_RWops*, int)>(
+                SDL_LoadFunction(handle, "IMG_SavePNG_RW"));
         }
         if (!loadSizedSvg_ || !savePng_) {
             error_ = "cannot load " + file_ + ": " + SDL_GetError();
@@ -36,7 +37,7 @@ bool ImageLibrary::load() {
 #else
         // Linked in: the browser's build has every library in the one program.
         loadSizedSvg_ = &IMG_LoadSizedSVG_RW;
-        savePng_ = &IMG_SavePNG;
+        savePng_ = &IMG_SavePNG_RW;
 #endif
         loaded_ = loadSizedSvg_ != nullptr;
     });
@@ -50,6 +51,32 @@ SDL_Surface* ImageLibrary::loadSizedSvg(SDL_RWops* svg, int width, int height) {
     return load() ? loadSizedSvg_(svg, width, height) : nullptr;
 }
 
-int ImageLibrary::savePng(SDL_Surface* surface, const char* file) { return load() ? savePng_(surface, file) : -1; }
+int ImageLibrary::savePng(SDL_Surface* surface, std::string& png) {
+    if (!load()) {
+        return -1;
+    }
+    // A stream that only appends what is written to `png`.
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) {
+        return -1;
+    }
+    out->type = SDL_RWOPS_UNKNOWN;
+    out->hidden.unknown.data1 = &png;
+    out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    png.clear();
+    return savePng_(surface, out, 1);
+}
 
 } // namespace burger

@@ -21,8 +21,9 @@ public:
 
     // IMG_LoadSizedSVG_RW: the picture rasterised at width x height, or null.
     SDL_Surface* loadSizedSvg(SDL_RWops* svg, int width, int height);
-    // IMG_SavePNG: 0 once written, else negative.
-    int savePng(SDL_Surface* surface, const char* file);
+    // IMG_SavePNG_RW into `png`: 0 once encoded, else negative. The caller writes it out,
+    // so that a write that fails is seen (the library's own file writes do not say).
+    int savePng(SDL_Surface* surface, std::string& png);
     // Whether a call has loaded it so far.
     bool loaded() const { return loaded_; }
 
@@ -33,7 +34,7 @@ private:
     std::once_flag once_;
     std::atomic<bool> loaded_{false};
     SDL_Surface* (*loadSizedSvg_)(SDL_RWops*, int, int) = nullptr;
-    int (*savePng_)(SDL_Surface*, const char*) = nullptr;
+    int (*savePng_)(SDL_Surface*, SDL_RWops*, int) = nullptr;
     std::string error_;
 };
 

@@ -26,7 +26,12 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         return a.first.part.w * a.first.part.h > b.first.part.w * b.first.part.h;
     });
     for (auto& [key, fixed] : keys) {
-        auto svg = assets.read(assets.spritePath(key.name));
+        std::optional<std::string> svg;
+        try {
+            svg = assets.read(assets.spritePath(key.name), FileKind::Picture);
+        } catch (const FileRefused&) {
+            // Its draw reports it.
+        }
         if (!svg) continue;
         const long long pixels = static_cast<long long>(key.part.w) * key.part.h;
         const long long screenPixels = static_cast<long long>(screen.x) * screen.y;

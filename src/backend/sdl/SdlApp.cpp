@@ -10,6 +10,7 @@
 #include "backend/sdl/SdlRenderer.hpp"
 #include "backend/sdl/WindowLifecycle.hpp"
 #include "backend/Trace.hpp"
+#include "backend/WrittenFile.hpp"
 #include "platform/ChildAdService.hpp"
 #include "platform/ReportingAdNetwork.hpp"
 #include "platform/Engine.hpp"
@@ -44,13 +45,23 @@ namespace burger {
 
 namespace {
 
-std::optional<std::string> readThroughSdl(const std::string& path) {
-    // SDL_RWFromFile also opens files inside a phone's app package.
+// A file on the file system is read as every file is; one that is not there may be inside a
+// phone's app package, which SDL_RWFromFile also opens (its entries are all plain files).
+std::optional<std::string> readThroughSdl(const std::string& path, FileKind kind) {
+    if (fileExists(path)) {
+        return readBoundedFile(path, kind);
+    }
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         return std::nullopt;
     }
-    std::string data(static_cast<std::size_t>(std::max<Sint64>(SDL_RWsize(rw), 0)), '\0');
+    const Sint64 size = SDL_RWsize(rw);
+    if (size < 0 || static_cast<std::uint64_t>(size) > maxBytesOf(kind)) {
+        SDL_RWclose(rw);
+        throw FileRefused(path + ": larger than a " + nameOf(kind) + " may be (" +
+                          std::to_string(maxBytesOf(kind)) + " bytes)");
+    }
+    std::string data(static_cast<std::size_t>(size), '\0');
     const std::size_t read = SDL_RWread(rw, data.data(), 1, data.size());
     SDL_RWclose(rw);
     data.resize(read);
@@ -62,6 +73,15 @@ std::string thisProgram() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string("burger") : self.string();
+}
+
+bool foundThroughSdl(const std::string& path) {
+    if (fileExists(path)) {
+        return true;
+    }
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw) SDL_RWclose(rw);
+    return rw != nullptr;
 }
 
 class Window {
@@ -84,10 +104,10 @@ public:
         for (const std::string& folder : options_.launch.sceneFolders) {
             assets_.addSceneFolder(folder);
         }
-        assets_.setReader(readThroughSdl);
+        assets_.setSource(readThroughSdl, foundThroughSdl);
         if (options_.trace) {
-            trace_.open(*options_.trace);
-            if (!trace_) {
+            trace_.emplace(*options_.trace, "the trace");
+            if (!trace_->opened()) {
                 std::fprintf(stderr, "burger: %s: cannot write the trace\n", options_.trace->c_str());
                 return 2;
             }
@@ -140,13 +160,13 @@ public:
         };
         engine_->onSceneLoaded = [this](const std::string& name) {
             screen_->sceneLoaded(name);
-            if (trace_.is_open()) {
-                writeTraceLine(trace_, "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
+            if (trace_) {
+                writeTraceLine(trace_->stream(), "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
             }
         };
         engine_->onHandShown = [this](const HandGesture& gesture) {
-            if (trace_.is_open()) {
-                writeTraceLine(trace_, "hint", handGesture(gesture), engine_->now(), engine_->frameNumber());
+            if (trace_) {
+                writeTraceLine(trace_->stream(), "hint", handGesture(gesture), engine_->now(), engine_->frameNumber());
             }
         };
         engine_->onSceneAhead = [this](const SceneDef& ahead) { screen_->prepare(ahead, engine_->camera()); };
@@ -155,7 +175,7 @@ public:
         WebQueries::answerFrom(*engine_);
 #endif
         loop();
-        return 0;
+        return exitCode_;
     }
 
 private:
@@ -321,7 +341,7 @@ private:
                     emscripten_cancel_main_loop();
                     window.finish();
                 }
-                window.trace_.flush();
+                if (window.trace_) window.trace_->stream().flush();
             },
             this, 0, 0);
 #else
@@ -338,7 +358,7 @@ private:
         }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            handle(e);
+            survive([&] { handle(e); });
         }
         steps_->setFrozen(lifecycle_.paused());
         if (lifecycle_.paused()) {
@@ -353,12 +373,12 @@ private:
         SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
         engine_->camera().setViewport(ow, oh);
         for (int n = steps_->advance(begin); n > 0 && !done_ && !device_->quitRequested(); --n) {
-            engine_->frame(steps_->stepSeconds());
+            survive([&] { engine_->frame(steps_->stepSeconds()); });
             done_ = options_.frames > 0 && engine_->frameNumber() >= options_.frames;
         }
         // Drawn even when no step ran: a screen faster than the steps still shows every frame.
-        screen_->show(*engine_);
-        audio_->update();
+        survive([&] { screen_->show(*engine_); });
+        survive([&] { audio_->update(); });
 
         if (capped_ && !done_) {
             // Where vsync does not pace the frames, at most 60 a second.
@@ -371,10 +391,32 @@ private:
         return true;
     }
 
-    void finish() {
-        if (trace_.is_open()) {
-            writeTraceEnd(trace_, *engine_);
+    // Runs one piece of a frame. What it raises (a card whose scene cannot be made, a
+    // picture with no texture) leaves that piece out, said once, and the child plays on:
+    // the game does not close under them.
+    template <class Piece>
+    void survive(Piece&& piece) {
+        try {
+            piece();
+        } catch (const std::exception& e) {
+            if (raised_.insert(e.what()).second) {
+                std::fprintf(stderr, "burger: %s; left out, the game goes on\n", e.what());
+            }
         }
+    }
+
+    void finish() {
+        if (!trace_) {
+            return;
+        }
+        writeTraceEnd(trace_->stream(), *engine_);
+        try {
+            trace_->close();
+        } catch (const WriteFailed& e) {
+            std::fprintf(stderr, "burger: %s\n", e.what());
+            exitCode_ = 2;
+        }
+        trace_.reset();
     }
 
     const WindowOptions& options_;
@@ -396,8 +438,10 @@ private:
     std::unique_ptr<GameScreen> screen_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<UserSettings> settings_;
-    std::ofstream trace_;
+    std::optional<WrittenFile> trace_;
+    int exitCode_ = 0;
     std::map<SDL_FingerID, int> fingers_;
+    std::set<std::string> raised_; // what the frames raised, each said once
     int nextFinger_ = 1;
     WindowLifecycle lifecycle_;
     Uint64 frequency_ = 1;

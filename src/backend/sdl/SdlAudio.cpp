@@ -27,7 +27,7 @@ private:
 };
 
 std::string recipeText(const Assets& assets, const std::string& path, const std::string& what) {
-    const auto text = assets.read(path);
+    const auto text = assets.read(path, FileKind::Sound);
     if (!text) {
         throw GameError(what + ": cannot read " + path);
     }
@@ -204,7 +204,8 @@ void SdlAudio::update() {
 #else
         constexpr auto where = std::launch::async;
 #endif
-        made_ = std::async(where, [text = assets_.read(path), path, name = music_, this] {
+        made_ = std::async(where, [path, name = music_, this] {
+            const auto text = assets_.read(path, FileKind::Music);
             if (!text) {
                 throw GameError("music '" + name + "': cannot read " + path);
             }

@@ -2,6 +2,7 @@
 #include "backend/sdl/SdlRenderer.hpp"
 
 #include "backend/sdl/ArtCache.hpp"
+#include "backend/sdl/ScreenClip.hpp"
 #include "platform/Assets.hpp"
 #include "platform/GameError.hpp"
 
@@ -56,6 +57,18 @@ bool atRest(const SpriteDraw& d) {
 SDL_Point restCorner(Vec2 centre, int w, int h) {
     return {static_cast<int>(std::lround(centre.x - static_cast<float>(w) * 0.5f)),
             static_cast<int>(std::lround(centre.y - static_cast<float>(h) * 0.5f))};
+}
+
+// Whether a picture of `size` pixels stands still, unturned and unscaled, where the screen
+// shows some of it: only such a picture is drawn pixel for pixel from its raster.
+bool standsStill(const SpriteDraw& d, SDL_Point size, SDL_Point screen) {
+    if (!d.fixed || !atRest(d)) {
+        return false;
+    }
+    const SDL_Point at = restCorner(d.centre, size.x, size.y);
+    const SDL_Rect whole{at.x, at.y, size.x, size.y};
+    const SDL_Rect shown{0, 0, screen.x, screen.y};
+    return SDL_HasIntersection(&whole, &shown) == SDL_TRUE;
 }
 
 Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
@@ -337,8 +350,9 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
         SDL_Texture* tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
         const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), colour | 0xff000000u);
         if (!tile || SDL_UpdateTexture(tile, nullptr, pixels.data(), w * 4) != 0) {
+            miss(name, std::string("no texture: ") + SDL_GetError());
             if (tile) SDL_DestroyTexture(tile);
-            throw GameError("art '" + name + "': no texture: " + SDL_GetError());
+            return nullptr;
         }
         SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
         return &(textures_[key] = Texture{tile, nullptr, raster.pixels, pixels.size() * 4, frame_});
@@ -359,7 +373,8 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
     }
     if (!keepSurface) SDL_FreeSurface(s);
     if (!texture) {
-        throw GameError("art '" + name + "': no texture: " + SDL_GetError());
+        miss(name, std::string("no texture: ") + SDL_GetError());
+        return nullptr;
     }
     return &(textures_[key] = Texture{texture, nullptr, raster.pixels, bytes, frame_});
 }
@@ -368,7 +383,13 @@ const std::string* SdlRenderer::svgText(const std::string& name) {
     auto text = svgText_.find(name);
     if (text == svgText_.end()) {
         const std::string path = assets_.spritePath(name);
-        auto svg = assets_.read(path);
+        std::optional<std::string> svg;
+        try {
+            svg = assets_.read(path, FileKind::Picture);
+        } catch (const FileRefused& e) {
+            miss(name, e.what());
+            return nullptr;
+        }
         if (!svg) {
             miss(name, "cannot read " + path);
             return nullptr;
@@ -493,23 +514,25 @@ SdlRenderer::Texture* SdlRenderer::particleShape(const std::string& shape, int s
 }
 
 SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
-    return {std::max(1, static_cast<int>(std::lround(rasterSize.x))),
-            std::max(1, static_cast<int>(std::lround(rasterSize.y)))};
+    // Within an int whatever the scale: fittedRaster brings it down to a raster's size.
+    constexpr float most = 1 << 24;
+    return {std::max(1, static_cast<int>(std::lround(std::min(rasterSize.x, most)))),
+            std::max(1, static_cast<int>(std::lround(std::min(rasterSize.y, most))))};
 }
 
 SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::optional<Colour>& clear) {
-    auto [w, h] = rasterPixels(d.rasterSize);
-    // Something that moves or grows larger than the screen (a flash) is drawn scaled in any
-    // case: it is rasterised at no more than the screen's size.
-    if (!d.fixed && (w > screen.x || h > screen.y)) {
-        const float shrink = std::min(static_cast<float>(screen.x) / static_cast<float>(w),
-                                      static_cast<float>(screen.y) / static_cast<float>(h));
-        w = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * shrink)));
-        h = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * shrink)));
+    const auto [w, h] = rasterPixels(d.rasterSize);
+    // Anything but a picture standing still (a flash growing past the screen, a picture
+    // turned or scaled far beyond it) is drawn scaled from a raster fitted to the screen,
+    // as is one whose raster would pass the largest side.
+    const SDL_Point fitted = fittedRaster({w, h}, screen);
+    const SpriteKey scaled = SpriteKey::of(*d.sprite, fitted.x, fitted.y);
+    if (!standsStill(d, {w, h}, screen)) {
+        return scaled;
     }
     SpriteKey key = SpriteKey::of(*d.sprite, w, h);
     // Only what cannot move into view is left out: a background wider than the screen.
-    if (d.fixed && atRest(d) && d.fill >= 1.0f && (w >= screen.x || h >= screen.y)) {
+    if (d.fill >= 1.0f && (w >= screen.x || h >= screen.y)) {
         const SDL_Point at = restCorner(d.centre, w, h);
         const SDL_Rect whole{0, 0, w, h};
         const SDL_Rect shown{-at.x, -at.y, screen.x, screen.y};
@@ -524,6 +547,9 @@ SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::
         if (covers && clear && clear->a == 255 && d.opacity >= 1.0f) {
             key.under = clear;
         }
+    }
+    if (key.part.w > maxRasterSide || key.part.h > maxRasterSide) {
+        return scaled;
     }
     return key;
 }
@@ -611,7 +637,9 @@ void SdlRenderer::drawUniform(const Texture& texture, const SpriteDraw& d, const
                         static_cast<float>(right - area.x) * sx, static_cast<float>(area.h) * sy};
     // It turns about the whole picture's centre.
     const SDL_FPoint pivot{d.size.x * 0.5f - (dst.x - left), d.size.y * 0.5f - (dst.y - top)};
-    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, d.rotation, &pivot, SDL_FLIP_NONE);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture.texture, nullptr, nullptr, &tw, &th);
+    drawTurned(renderer_, texture.texture, {{0, 0, tw, th}, dst, d.rotation, pivot}, output_);
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& d) {
@@ -674,7 +702,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     src = {0, 0, filled, key.height};
     const SDL_FRect scaled{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
     const SDL_FPoint pivot{d.size.x * 0.5f, d.size.y * 0.5f};
-    SDL_RenderCopyExF(renderer_, texture->texture, &src, &scaled, d.rotation, &pivot, SDL_FLIP_NONE);
+    drawTurned(renderer_, texture->texture, {src, scaled, d.rotation, pivot}, output_);
 }
 
 void SdlRenderer::drawParticle(const std::string& shape, Vec2 centre, float size, Colour c) {

@@ -65,11 +65,13 @@ SDL_Rect SoftwareWarp::reach(int filled, int pictureWidth, const SDL_FRect& whol
             y0 = std::min(y0, sy), y1 = std::max(y1, sy);
         }
     }
-    // A pixel a side more: bilinear sampling reaches half a source pixel past the edge.
-    const int ax = std::max(0, static_cast<int>(std::floor(x0)) - 1);
-    const int ay = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-    const int bx = std::min(screen.x, static_cast<int>(std::ceil(x1)) + 1);
-    const int by = std::min(screen.y, static_cast<int>(std::ceil(y1)) + 1);
+    // A pixel a side more: bilinear sampling reaches half a source pixel past the edge. Kept
+    // within the screen before it is an int, however far past it a picture is scaled.
+    auto within = [](double v, int most) { return v > most + 1.0 ? most + 1 : v > -1.0 ? static_cast<int>(v) : -1; };
+    const int ax = std::max(0, within(std::floor(x0), screen.x) - 1);
+    const int ay = std::max(0, within(std::floor(y0), screen.y) - 1);
+    const int bx = std::min(screen.x, within(std::ceil(x1), screen.x) + 1);
+    const int by = std::min(screen.y, within(std::ceil(y1), screen.y) + 1);
     return bx > ax && by > ay ? SDL_Rect{ax, ay, bx - ax, by - ay} : SDL_Rect{0, 0, 0, 0};
 }
 

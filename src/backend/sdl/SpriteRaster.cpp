@@ -5,6 +5,7 @@
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/ImageLibrary.hpp"
+#include "backend/sdl/SvgCost.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,16 @@ SDL_Surface* cut(SDL_Surface* whole, const SDL_Rect& part) {
 }
 
 SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
+    // Whatever asks for it, no raster passes the largest side.
+    if (width > maxRasterSide || height > maxRasterSide) {
+        SDL_SetError("a raster of %d x %d pixels is larger than a picture is drawn (%d a side)", width, height,
+                     maxRasterSide);
+        return nullptr;
+    }
+    if (const std::string costly = tooCostly(svgCost(svg)); !costly.empty()) {
+        SDL_SetError("%s", costly.c_str());
+        return nullptr;
+    }
     // An empty file gives no stream at all, and closing a null one would crash.
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) {
@@ -156,6 +167,12 @@ SDL_Surface* colourTile(Uint32 colour, int w, int h) {
 }
 
 } // namespace
+
+SDL_Point fittedRaster(SDL_Point drawn, SDL_Point screen) {
+    const double w = std::max(drawn.x, 1), h = std::max(drawn.y, 1);
+    const double shrink = std::min({1.0, std::min(screen.x, maxRasterSide) / w, std::min(screen.y, maxRasterSide) / h});
+    return {std::max(1, static_cast<int>(std::lround(w * shrink))), std::max(1, static_cast<int>(std::lround(h * shrink)))};
+}
 
 Raster heldForm(Raster raster) {
     SDL_Surface* s = raster.surface;

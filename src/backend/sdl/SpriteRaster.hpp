@@ -42,6 +42,15 @@ struct Raster {
     PixelSurvey pixels;
 };
 
+// The largest side of any raster: the art cache's.
+constexpr int maxRasterSide = ArtCache::maxSide;
+
+// The raster a picture drawn scaled from it (turned, mirrored, moving, growing, off the
+// screen, or larger than a raster may be) is made at, for `drawn` pixels on a `screen`:
+// no larger than the screen, which cannot show more of it at once, nor than
+// maxRasterSide; its shape kept, each side at least a pixel.
+SDL_Point fittedRaster(SDL_Point drawn, SDL_Point screen);
+
 // The largest side of the tile a see-through picture of one colour is drawn from.
 constexpr int uniformTileSide = 256;
 
