@@ -239,6 +239,10 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         const Vec3 p = object(w[1]).position();
         marks_[w[1]] = {p.x, p.y};
     } else if (command == "screenshot") {
+        if (onScreenshot) {
+            onScreenshot(w[1]);
+            return;
+        }
         // The headless app made the folder and checked it can be written before the game began.
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);

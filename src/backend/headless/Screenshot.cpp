@@ -18,6 +18,13 @@ Screenshot::~Screenshot() {
 
 void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path,
                       const Scene* card) {
+    draw(scene, camera, pulse, card);
+    if (ImageLibrary::game().savePng(surface_, path.c_str()) != 0) {
+        throw GameError("screenshot: cannot write " + path + ": " + SDL_GetError());
+    }
+}
+
+const SDL_Surface& Screenshot::draw(const Scene& scene, const Camera& camera, const Pulse& pulse, const Scene* card) {
     const int w = camera.viewportWidth();
     const int h = camera.viewportHeight();
     if (!surface_ || surface_->w != w || surface_->h != h) {
@@ -37,9 +44,7 @@ void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pul
     drawScene(scene, camera, *renderer_, pulse);
     if (card) drawCard(*card, camera, *renderer_);
     SDL_RenderPresent(sdlRenderer_);
-    if (ImageLibrary::game().savePng(surface_, path.c_str()) != 0) {
-        throw GameError("screenshot: cannot write " + path + ": " + SDL_GetError());
-    }
+    return *surface_;
 }
 
 } // namespace burger

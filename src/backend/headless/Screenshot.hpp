@@ -24,6 +24,8 @@ public:
     // With a card, the card is drawn over the scene.
     void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const std::string& path,
               const Scene* card = nullptr);
+    // The frame as save writes it (RGBA32), held until the next draw.
+    const SDL_Surface& draw(const Scene& scene, const Camera& camera, const Pulse& pulse, const Scene* card = nullptr);
 
 private:
     const Assets& assets_;
