@@ -22,6 +22,8 @@ public:
     void contact(SceneObject& other) final;
     // Not at its target yet, not in the hand, and its own picture still shows.
     bool awaitsPickUp() const final;
+    // Dragged and not at its target yet.
+    bool carried() const final { return dragging_ && !reached_; }
 
     // The item has reached its target; never cleared within a scene.
     bool Onecollide() const { return reached_; }

@@ -47,6 +47,9 @@ public:
     // A controller that takes drags says whether its object waits to be picked up now, so
     // a resting game may hint at it.
     virtual bool awaitsPickUp() const { return false; }
+    // Whether its object is in the hand now, dragged and not yet placed: the scene is then
+    // drawn with it above everything else.
+    virtual bool carried() const { return false; }
     // The object's collider began touching `other`'s.
     virtual void contact(SceneObject& /*other*/) {}
 

@@ -1,6 +1,7 @@
 #include "platform/SceneDrawer.hpp"
 
 #include "platform/Camera.hpp"
+#include "platform/Controller.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
@@ -13,11 +14,48 @@ namespace burger {
 
 namespace {
 
+// What is in the hand is drawn after the rest of the scene, with all it carries, a little
+// larger and over a soft shadow, as if lifted off the table: drawn only, so the scene's
+// own order (what its controllers and tests read) stays as it is.
+struct Lift {
+    static constexpr float scale = 1.08f;
+    // The shadow's picture, its size a part of the item's, and how far below its centre.
+    static const std::string& shadow() {
+        static const std::string name = "shadow_small";
+        return name;
+    }
+    static constexpr float shadowWidth = 0.95f;
+    static constexpr float shadowHeight = 0.28f; // of its width
+    static constexpr float shadowDrop = 0.56f;   // of the item's height: just under its lifted bottom
+
+    // Where an item's drawing waits, as the traversal reached it.
+    struct Held {
+        const SceneObject* object;
+        Affine parentWorld;
+        Vec2 parentRest;
+        float parentOpacity;
+    };
+    std::vector<const SceneObject*> carried; // of the scene's controllers
+    std::vector<Held> waiting;
+    bool drawing = false;               // the lifted items now, after the rest
+    const SceneObject* raising = nullptr; // the one of them drawn now
+
+    explicit Lift(const Scene& scene) {
+        for (const Controller* c : scene.controllers()) {
+            if (c->enabled() && c->carried()) carried.push_back(&c->object());
+        }
+    }
+    bool holds(const SceneObject& object) const {
+        return !drawing && std::find(carried.begin(), carried.end(), &object) != carried.end();
+    }
+};
+
 struct DrawContext {
     const Camera& camera;
     Renderer& renderer;
     float pixelsPerUnit;
     const Pulse& pulse;
+    Lift& lift;
 };
 
 void drawParticles(const ParticleSystem& system, const DrawContext& ctx, float opacity) {
@@ -54,12 +92,20 @@ void drawObject(const SceneObject& object, const Affine& parentWorld, Vec2 paren
     if (!object.activeSelf()) {
         return;
     }
+    if (ctx.lift.holds(object)) {
+        ctx.lift.waiting.push_back({&object, parentWorld, parentRest, parentOpacity});
+        return;
+    }
     Affine world = parentWorld * object.localTransform();
     const bool pulsed = ctx.pulse.covers(object);
     if (pulsed) {
         world = world * Affine::compose({0, 0}, 0, {ctx.pulse.scale, ctx.pulse.scale});
     }
-    const bool fixed = parentFixed && !pulsed && !(object.animator() && object.animator()->moves());
+    const bool lifted = &object == ctx.lift.raising;
+    if (lifted) {
+        world = world * Affine::compose({0, 0}, 0, {Lift::scale, Lift::scale});
+    }
+    const bool fixed = parentFixed && !pulsed && !lifted && !(object.animator() && object.animator()->moves());
     const Vec2 rest = times(parentRest, object.animator() ? object.animator()->restScale() : object.scale());
     const float opacity = parentOpacity * object.opacity();
     if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
@@ -87,10 +133,33 @@ std::vector<std::size_t> drawPath(const SceneObject& object) {
     return path;
 }
 
+// A soft shadow under the bottom of a lifted item's picture, on the table it left.
+void drawShadow(const Lift::Held& held, const DrawContext& ctx) {
+    const Image* image = held.object->image();
+    const float opacity = held.parentOpacity * held.object->opacity();
+    if (!image || !image->enabled() || opacity <= 0.0f) {
+        return;
+    }
+    const Affine world = held.parentWorld * held.object->localTransform();
+    const Vec2 size = times(image->size(), world.axisScale());
+    const float width = size.x * Lift::shadowWidth;
+    const Vec2 centre{world.tx, world.ty + size.y * Lift::shadowDrop};
+    const Affine shadow = Affine::compose(centre, 0, {1, 1});
+    const Vec2 shadowSize{width, width * Lift::shadowHeight};
+    ctx.renderer.drawSprite(spriteDraw(Lift::shadow(), shadowSize, shadow, {1, 1}, opacity, 1.0f, false, ctx.camera));
+}
+
 void drawObjects(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse) {
-    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse};
+    Lift lift(scene);
+    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse, lift};
     for (const SceneObject* child : scene.root().children()) {
         drawObject(*child, Affine{}, {1, 1}, true, 1.0f, ctx);
+    }
+    lift.drawing = true;
+    for (const Lift::Held& held : lift.waiting) {
+        drawShadow(held, ctx);
+        lift.raising = held.object;
+        drawObject(*held.object, held.parentWorld, held.parentRest, false, held.parentOpacity, ctx);
     }
 }
 

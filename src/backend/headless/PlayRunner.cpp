@@ -7,6 +7,7 @@
 #include "platform/Controller.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Renderer.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneDrawer.hpp"
@@ -32,6 +33,21 @@ bool inside(const SceneObject& object, const SceneObject& ancestor) {
         if (o == &ancestor) return true;
     }
     return false;
+}
+
+// The pictures of a frame, in the order the scene drawer draws them.
+class DrawnPictures : public Renderer {
+public:
+    void clear(Colour) override {}
+    void drawSprite(const SpriteDraw& draw) override { sprites.push_back(draw.sprite); }
+    void drawParticle(const std::string&, Vec2, float, Colour) override {}
+
+    std::vector<const std::string*> sprites; // each an object's image's sprite name
+};
+
+void imagesOf(const SceneObject& object, std::map<const std::string*, const SceneObject*>& owners) {
+    if (const Image* image = object.image()) owners[&image->sprite()] = &object;
+    for (const SceneObject* child : object.children()) imagesOf(*child, owners);
 }
 
 } // namespace
@@ -374,6 +390,24 @@ void PlayRunner::expect(const PlayScript::Line& line) {
             const std::string holds = inside(under, over) ? ", which holds it" : "";
             fail(w[2] + " drawn over " + w[3], w[3] + " drawn over " + w[2] + holds);
         }
+    } else if (what == "drawn-top") {
+        // As this frame draws the scene: the item in the hand above everything.
+        const SceneObject& top = object(w[2]);
+        DrawnPictures drawn;
+        drawScene(engine_.scene(), engine_.camera(), drawn, engine_.restingPulse());
+        std::map<const std::string*, const SceneObject*> owners;
+        imagesOf(engine_.scene().root(), owners);
+        const SceneObject* over = nullptr;
+        bool reached = false;
+        for (const std::string* sprite : drawn.sprites) {
+            const auto owner = owners.find(sprite);
+            if (owner == owners.end()) continue; // no object's (the lifted item's shadow)
+            const bool ofTop = owner->second == &top || inside(*owner->second, top);
+            reached = reached || ofTop;
+            if (reached && !ofTop) over = owner->second;
+        }
+        if (!reached) fail(w[2] + " drawn over everything", w[2] + " not drawn");
+        if (over) fail(w[2] + " drawn over everything", over->name() + " drawn over it");
     } else if (what == "at-mark" || what == "off-mark") {
         const auto mark = marks_.find(w[2]);
         if (mark == marks_.end()) scriptError("no 'mark " + w[2] + "' before this line");
