@@ -49,8 +49,9 @@ def overlay(name, sprite, x, y, w, h):
     return {"name": name, "position": [x, y], "image": image(sprite, w, h, touchable=False)}
 
 
-def side_panel(grid, sparkles, items, active):
-    children = []
+def side_panel(grid, tab, sparkles, items, active):
+    """One panel of sides, and the ring round its tab that shows it is the one open."""
+    children = [overlay(grid + "tabmark", "tab_open", *TABS[tab], 102, 76)]
     placed = [p for *_, p in items]
     for (name, cls, sprite, _), (x, y) in zip(items, SLOTS):
         fields = {n: n for n in placed + ["camerabutton", grid, name]}
@@ -112,11 +113,12 @@ def build():
             *[{"name": tab + "tab", "position": list(TABS[tab]), "image": image("tab_" + sprite, 95, 70),
                "collider": {"box": [92, 68]}, "button": {"run": tabs[tab]}}
               for tab, sprite in [("drinks", "drink"), ("fries", "fries"), ("popcorn", "popcorn")]],
-            *[side_panel(grid, name, items, grid == "grid2") for grid, _, name, _, items in SIDES],
+            *[side_panel(grid, tab, name, items, grid == "grid2") for grid, tab, name, _, items in SIDES],
         ]},
         # The photo: the frame around the order, the camera that takes it, its flash.
         hidden(overlay("frame", "photo_frame", *FRAME, 700, 500)),
-        dict(overlay("camera", "camera_big", 470, 100, 200, 154), animator=pulse(1.4, 1.0, 1.04)),
+        # Clear of the menu board on the wall, above the tray.
+        dict(overlay("camera", "camera_big", 540, 282, 150, 116), animator=pulse(1.4, 1.0, 1.04)),
         hidden(dict(overlay("flash", "flash_burst", 480, 320, 1600, 900), animator=fade)),
         hidden(button("camerabutton", "button_camera", 890, 572, 120, "picture.onclick2", animator=pulse())),
         {"name": "photo", "controllers": [{"class": "picture", "fields": photo}]},
