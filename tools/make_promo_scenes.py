@@ -35,6 +35,8 @@ AD_BOX = (790, 530, 300, 186)
 # Buttons that leave the game take no press this long after they come into view: the
 # second tap of a double tap lands on whatever the first one opened.
 GUARD = 0.5
+# The panel's next button: right of the panel, between it and the menu's more-games button.
+NEXT = (902, 458, 100)
 
 
 def leaving(o):
@@ -178,7 +180,7 @@ def menu_scene():
          "animator": {"clips": [{"name": "hop", "length": 0.9, "loop": True, "smooth": True,
                                  "offset": [[0, 0, 0], [0.45, 0, -24], [0.9, 0, 0]]}]}},
         # A hand points the way on: the next button.
-        {"name": "bghand", "position": [415, 190], "rotation": 180, "image": image("pointer_hand", 110, touchable=False),
+        {"name": "bghand", "position": [405, 109], "rotation": 180, "image": image("pointer_hand", 110, touchable=False),
          "animator": {"clips": [{"name": "point", "length": 0.8, "loop": True, "smooth": True,
                                  "offset": [[0, 0, 0], [0.4, -14, -16], [0.8, 0, 0]]}]}},
     ]}
@@ -187,7 +189,8 @@ def menu_scene():
         {"name": "moreAPP", "controllers": [{"class": "moreAPP", "fields": {"moregame": "moregame", "bg": "bg"}}]},
         moregame,
         bg,
-        button("nextbutton", "button_next", 900, 578, 120, "moreAPP.next", animator=pulse()),
+        # Above the row of the menu's own buttons, clear of the more-games button under it.
+        button("nextbutton", "button_next", *NEXT, "moreAPP.next", animator=pulse()),
     ]}
     exit_game = {"name": "exitGame", "active": False, "children": [
         {"name": "exitdim", "position": [480, 320], "image": image("dim", *BACKGROUND)},
