@@ -84,12 +84,23 @@ def box(x, y, w, h):
     return x - w / 2, y - h / 2, x + w / 2, y + h / 2
 
 
+def paged(table):
+    """The (button, entry) pairs of each page, up to COLUMNS x ROWS a page, in button
+    order: a button whose game its page shows already begins the next page, so no page
+    shows one game twice and the pages still turn through the buttons in order."""
+    per_page = COLUMNS * ROWS
+    pages = [[]]
+    for n, entry in enumerate(table, start=1):
+        if len(pages[-1]) == per_page or entry in (e for _, e in pages[-1]):
+            pages.append([])
+        pages[-1].append((n, entry))
+    return pages
+
+
 def tile_pages(prefix, controller, table):
     """Pages of COLUMNS x ROWS tiles; button n opens the entry table[n - 1]."""
-    per_page = COLUMNS * ROWS
     pages = []
-    for first in range(0, len(table), per_page):
-        page = [(first + i + 1, entry) for i, entry in enumerate(table[first:first + per_page])]
+    for page in paged(table):
         tiles = []
         for slot, (n, entry) in enumerate(arrange(page)):
             col, row = slot % COLUMNS, slot // COLUMNS
