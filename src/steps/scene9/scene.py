@@ -2,7 +2,8 @@
 popcorn beside it from the panel, and a photo of the whole order.
 
 Written into assets/scenes/scene9.json by tools/make_step_scenes.py."""
-from scenekit import back_button, background, button, image, item, picture, pulse, scene, sound, step_about
+from scenekit import (back_button, background, button, chosen_burger, image, item, picture, pulse, scene, sound,
+                      step_about)
 
 NAME = "scene9"
 
@@ -29,12 +30,6 @@ SIDES = [
         ("popcorn4", "popcorn4drag", "popcorn_pink", "popcorn2shadow")]),
 ]
 
-# The burger's choices as the last step shows them: display object, sprite, height on the bun.
-PATTIES = [("meet", "patty_meat", 200, 55), ("chicken", "patty_chicken", 205, 60)]
-CHEESES = [("chees2active", "cheese_swiss_layer"), ("chees1active", "cheese_cheddar_layer"),
-           ("chees5active", "cheese_mozzarella_layer"), ("chees6active", "cheese_blue_layer")]
-VEGETABLES = [("cucumberactive", "veg_cucumber_layer"), ("onionactive", "veg_onion_layer"),
-              ("saledactive", "veg_lettuce_layer"), ("tomatoactive", "veg_tomato_layer")]
 BOXES = [("box1", "shadow5", "box_red"), ("box2", "shadow4", "box_blue"), ("box3", "shadow3", "box_green"),
          ("box4", "shadow2", "box_pink")]
 
@@ -63,7 +58,7 @@ def side_panel(grid, tab, sparkles, items, active):
 
 
 def build():
-    shown = {n: n for n, *_ in PATTIES + CHEESES + VEGETABLES}
+    burger, shown = chosen_burger(BURGER_X, BUN_Y)
     for box, shadow, _ in BOXES:
         shown.update({box: box, shadow: shadow})
     photo = {n: n for n in ["frame", "cucumberactive", "onionactive", "saledactive", "tomatoactive", "chees2active",
@@ -82,7 +77,6 @@ def build():
     stars = lambda name, x: {"name": name, "position": [x, SIDES_Y], "children": [
         dict(overlay(name + "star" + str(i), "loading_sparkle", dx, dy, 34, 34), animator=twinkle)
         for i, (dx, dy) in enumerate([(-44, -70), (46, -40), (-40, 58)])]}
-    layer = lambda name, sprite, y, w, h: hidden(picture(name, sprite, BURGER_X, y, w, h))
     fade = {"clips": [{"name": "flash", "length": 0.9, "smooth": True, "opacity": [[0, 1], [0.15, 1], [0.9, 0]]}]}
 
     objects = [
@@ -93,11 +87,7 @@ def build():
         {"name": "order", "controllers": [{"class": "selected", "fields": shown}], "children": [
             *[hidden(overlay(shadow, "box_mark", BOX[0], BOX[1] + 70, 210, 70)) for _, shadow, _ in BOXES],
             *[hidden(overlay(box, sprite, *BOX, 170, 160)) for box, _, sprite in BOXES],
-            picture("bunbottom", "bun_bottom", BURGER_X, BUN_Y, 210, 70),
-            *[layer(n, s, BUN_Y - 25, w, h) for n, s, w, h in PATTIES],
-            *[layer(n, s, BUN_Y - 42, 215, 50) for n, s in CHEESES],
-            *[layer(n, s, BUN_Y - 58, 215, 45) for n, s in VEGETABLES],
-            picture("buntop", "bun_top", BURGER_X, BUN_Y - 100, 220, 115),
+            *burger,
             *[hidden(picture(placed, sprite, x, SIDES_Y, 100, 134)) for _, _, _, x, items in SIDES
               for _, _, sprite, placed in items],
             # In the photo, stars around the kind of side chosen last.
