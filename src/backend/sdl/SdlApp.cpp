@@ -130,6 +130,9 @@ public:
         };
         engine_->onSceneLoaded = [this](const std::string& name) {
             screen_->sceneLoaded(name);
+#ifdef __EMSCRIPTEN__
+            WebDevice::showBackground(engine_->scene().background);
+#endif
             if (trace_.is_open()) {
                 writeTraceLine(trace_, "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
             }
