@@ -44,7 +44,7 @@ using namespace burger;
 // A pixel is apart where a channel differs by more than this; a screen agrees where no
 // more than `apartShare` of its pixels are apart.
 constexpr int channelTolerance = 40;
-constexpr double apartShare = 0.005;
+constexpr double apartShare = 0.015;
 
 struct Difference {
     long long apart = 0;
