@@ -35,6 +35,8 @@ AD_BOX = (790, 530, 300, 186)
 # Buttons that leave the game take no press this long after they come into view: the
 # second tap of a double tap lands on whatever the first one opened.
 GUARD = 0.5
+# The panel's next button: right of the panel, between it and the menu's more-games button.
+NEXT = (902, 458, 100)
 
 
 def leaving(o):
@@ -82,12 +84,23 @@ def box(x, y, w, h):
     return x - w / 2, y - h / 2, x + w / 2, y + h / 2
 
 
+def paged(table):
+    """The (button, entry) pairs of each page, up to COLUMNS x ROWS a page, in button
+    order: a button whose game its page shows already begins the next page, so no page
+    shows one game twice and the pages still turn through the buttons in order."""
+    per_page = COLUMNS * ROWS
+    pages = [[]]
+    for n, entry in enumerate(table, start=1):
+        if len(pages[-1]) == per_page or entry in (e for _, e in pages[-1]):
+            pages.append([])
+        pages[-1].append((n, entry))
+    return pages
+
+
 def tile_pages(prefix, controller, table):
     """Pages of COLUMNS x ROWS tiles; button n opens the entry table[n - 1]."""
-    per_page = COLUMNS * ROWS
     pages = []
-    for first in range(0, len(table), per_page):
-        page = [(first + i + 1, entry) for i, entry in enumerate(table[first:first + per_page])]
+    for page in paged(table):
         tiles = []
         for slot, (n, entry) in enumerate(arrange(page)):
             col, row = slot % COLUMNS, slot // COLUMNS
@@ -178,7 +191,7 @@ def menu_scene():
          "animator": {"clips": [{"name": "hop", "length": 0.9, "loop": True, "smooth": True,
                                  "offset": [[0, 0, 0], [0.45, 0, -24], [0.9, 0, 0]]}]}},
         # A hand points the way on: the next button.
-        {"name": "bghand", "position": [415, 190], "rotation": 180, "image": image("pointer_hand", 110, touchable=False),
+        {"name": "bghand", "position": [405, 109], "rotation": 180, "image": image("pointer_hand", 110, touchable=False),
          "animator": {"clips": [{"name": "point", "length": 0.8, "loop": True, "smooth": True,
                                  "offset": [[0, 0, 0], [0.4, -14, -16], [0.8, 0, 0]]}]}},
     ]}
@@ -187,7 +200,8 @@ def menu_scene():
         {"name": "moreAPP", "controllers": [{"class": "moreAPP", "fields": {"moregame": "moregame", "bg": "bg"}}]},
         moregame,
         bg,
-        shown_tap(button("nextbutton", "button_next", 900, 578, 120, "moreAPP.next", animator=pulse())),
+        # Above the row of the menu's own buttons, clear of the more-games button under it.
+        shown_tap(button("nextbutton", "button_next", *NEXT, "moreAPP.next", animator=pulse())),
     ]}
     exit_game = {"name": "exitGame", "active": False, "children": [
         {"name": "exitdim", "position": [480, 320], "image": image("dim", *BACKGROUND)},

@@ -165,6 +165,30 @@ def item(name, sprite, x, y, w, h, cls, fields, collider=None, **more):
 
 
 # The loop a step plays under its sounds (assets/music/), unless it names another.
+# The burger as the child built it, shown by the `selected` controller from the order's
+# selections: each choice's display object, sprite and size, and the layers' heights on the
+# bottom bun.
+PATTIES = [("meet", "patty_meat", 200, 55), ("chicken", "patty_chicken", 205, 60)]
+CHEESES = [("chees2active", "cheese_swiss_layer"), ("chees1active", "cheese_cheddar_layer"),
+           ("chees5active", "cheese_mozzarella_layer"), ("chees6active", "cheese_blue_layer")]
+VEGETABLES = [("cucumberactive", "veg_cucumber_layer"), ("onionactive", "veg_onion_layer"),
+              ("saledactive", "veg_lettuce_layer"), ("tomatoactive", "veg_tomato_layer")]
+
+
+def chosen_burger(x, bun_y):
+    """The burger's pictures, bottom bun at (x, bun_y), every choice hidden until shown, and
+    the `selected` fields that name them."""
+    layer = lambda name, sprite, y, w, h: picture(name, sprite, x, y, w, h, active=False)
+    objects = [
+        picture("bunbottom", "bun_bottom", x, bun_y, 210, 70),
+        *[layer(n, s, bun_y - 25, w, h) for n, s, w, h in PATTIES],
+        *[layer(n, s, bun_y - 42, 215, 50) for n, s in CHEESES],
+        *[layer(n, s, bun_y - 58, 215, 45) for n, s in VEGETABLES],
+        picture("buntop", "bun_top", x, bun_y - 100, 220, 115),
+    ]
+    return objects, {n: n for n, *_ in PATTIES + CHEESES + VEGETABLES}
+
+
 STEP_MUSIC = "kitchen_tune"
 
 

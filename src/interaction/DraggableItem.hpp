@@ -25,6 +25,8 @@ public:
     std::string_view dragTarget() const final { return rules_.target; }
     bool placedOnce() const final { return placedOnce_; }
     bool arriving() const final { return rules_.capture == DragRules::Capture::AfterAnimation && !captured_; }
+    // Dragged and not at its target yet.
+    bool carried() const final { return dragging_ && !reached_; }
 
     // The item has reached its target; never cleared within a scene.
     bool Onecollide() const { return reached_; }

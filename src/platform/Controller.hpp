@@ -57,6 +57,9 @@ public:
     virtual bool placedOnce() const { return false; }
     // Whether the item is still on its way to where it rests (its entry playing).
     virtual bool arriving() const { return false; }
+    // Whether its object is in the hand now, dragged and not yet placed: the scene is then
+    // drawn with it above everything else.
+    virtual bool carried() const { return false; }
     // The object's collider began touching `other`'s.
     virtual void contact(SceneObject& /*other*/) {}
     // For an answer that takes more than one press (a number keyed in), the buttons a

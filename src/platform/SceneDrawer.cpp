@@ -1,6 +1,7 @@
 #include "platform/SceneDrawer.hpp"
 
 #include "platform/Camera.hpp"
+#include "platform/Controller.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneLoader.hpp"
@@ -13,12 +14,57 @@ namespace burger {
 
 namespace {
 
+// What is in the hand is drawn after the rest of the scene, with all it carries, a little
+// larger and over a soft shadow, as if lifted off the table; an item gliding home after
+// the hand let it go is drawn after the rest too, so it passes over what it crosses. Drawn
+// only: the scene's own order (what its controllers and tests read) stays as it is.
+struct Lift {
+    static constexpr float scale = 1.08f;
+    // The shadow's picture, its size a part of the item's, and how far below its centre.
+    static const std::string& shadow() {
+        static const std::string name = "shadow_small";
+        return name;
+    }
+    static constexpr float shadowWidth = 0.95f;
+    static constexpr float shadowHeight = 0.28f; // of its width
+    static constexpr float shadowDrop = 0.56f;   // of the item's height: just under its lifted bottom
+
+    // Where an item's drawing waits, as the traversal reached it.
+    struct Held {
+        const SceneObject* object;
+        Affine parentWorld;
+        Vec2 parentRest;
+        float parentOpacity;
+    };
+    std::vector<const SceneObject*> carried; // of the scene's controllers
+    std::vector<const SceneObject*> gliding;
+    std::vector<Held> waiting;
+    bool drawing = false;               // the lifted items now, after the rest
+    const SceneObject* raising = nullptr; // the one of them drawn now, in the hand
+
+    Lift(const Scene& scene, const Flourishes& flourishes) {
+        for (const Controller* c : scene.controllers()) {
+            if (c->enabled() && c->carried()) carried.push_back(&c->object());
+        }
+        for (const DrawOffset& glide : flourishes.offsets) {
+            gliding.push_back(glide.object);
+        }
+    }
+    bool inHand(const SceneObject& object) const {
+        return std::find(carried.begin(), carried.end(), &object) != carried.end();
+    }
+    bool holds(const SceneObject& object) const {
+        return !drawing && (inHand(object) || std::find(gliding.begin(), gliding.end(), &object) != gliding.end());
+    }
+};
+
 struct DrawContext {
     const Camera& camera;
     Renderer& renderer;
     float pixelsPerUnit;
     const Pulse& pulse;
     const Flourishes& flourishes;
+    Lift& lift;
 };
 
 void drawParticles(const ParticleSystem& system, const DrawContext& ctx, float opacity) {
@@ -55,17 +101,25 @@ void drawObject(const SceneObject& object, const Affine& parentWorld, Vec2 paren
     if (!object.activeSelf()) {
         return;
     }
+    if (ctx.lift.holds(object)) {
+        ctx.lift.waiting.push_back({&object, parentWorld, parentRest, parentOpacity});
+        return;
+    }
     Affine world = parentWorld * object.localTransform();
     const bool pulsed = ctx.pulse.covers(object);
     if (pulsed) {
         world = world * Affine::compose({0, 0}, 0, {ctx.pulse.scale, ctx.pulse.scale});
+    }
+    const bool lifted = &object == ctx.lift.raising;
+    if (lifted) {
+        world = world * Affine::compose({0, 0}, 0, {Lift::scale, Lift::scale});
     }
     const Vec2 shift = ctx.flourishes.offsetOf(object);
     const bool shifted = shift.x != 0 || shift.y != 0;
     world.tx += shift.x; // in the world's own units, whatever its parents' scale
     world.ty += shift.y;
     const bool fixed =
-        parentFixed && !pulsed && !shifted && !(object.animator() && object.animator()->moves());
+        parentFixed && !pulsed && !lifted && !shifted && !(object.animator() && object.animator()->moves());
     const Vec2 rest = times(parentRest, object.animator() ? object.animator()->restScale() : object.scale());
     const float opacity = parentOpacity * object.opacity();
     if (const Image* image = object.image(); image && image->enabled() && opacity > 0.0f) {
@@ -93,11 +147,35 @@ std::vector<std::size_t> drawPath(const SceneObject& object) {
     return path;
 }
 
+// A soft shadow under the bottom of a lifted item's picture, on the table it left.
+void drawShadow(const Lift::Held& held, const DrawContext& ctx) {
+    const Image* image = held.object->image();
+    const float opacity = held.parentOpacity * held.object->opacity();
+    if (!image || !image->enabled() || opacity <= 0.0f) {
+        return;
+    }
+    const Affine world = held.parentWorld * held.object->localTransform();
+    const Vec2 size = times(image->size(), world.axisScale());
+    const float width = size.x * Lift::shadowWidth;
+    const Vec2 centre{world.tx, world.ty + size.y * Lift::shadowDrop};
+    const Affine shadow = Affine::compose(centre, 0, {1, 1});
+    const Vec2 shadowSize{width, width * Lift::shadowHeight};
+    ctx.renderer.drawSprite(spriteDraw(Lift::shadow(), shadowSize, shadow, {1, 1}, opacity, 1.0f, false, ctx.camera));
+}
+
 void drawObjects(const Scene& scene, const Camera& camera, Renderer& renderer, const Pulse& pulse,
                  const Flourishes& flourishes) {
-    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse, flourishes};
+    Lift lift(scene, flourishes);
+    const DrawContext ctx{camera, renderer, camera.pixelsPerUnit(), pulse, flourishes, lift};
     for (const SceneObject* child : scene.root().children()) {
         drawObject(*child, Affine{}, {1, 1}, true, 1.0f, ctx);
+    }
+    lift.drawing = true;
+    for (const Lift::Held& held : lift.waiting) {
+        const bool inHand = lift.inHand(*held.object);
+        if (inHand) drawShadow(held, ctx);
+        lift.raising = inHand ? held.object : nullptr;
+        drawObject(*held.object, held.parentWorld, held.parentRest, false, held.parentOpacity, ctx);
     }
     for (const ParticleSystem* burst : flourishes.bursts) {
         drawParticles(*burst, ctx, 1.0f);

@@ -141,14 +141,15 @@ TEST(TouchFeedback, AnItemLetGoAwayFromItsTargetStandsHomeAtOnceAndIsDrawnGlidin
     Flourishes flourishes = w.engine->flourishes();
     flourishes.hand.reset();
     drawScene(w.engine->scene(), w.engine->camera(), drawn, {}, flourishes);
-    ASSERT_EQ(drawn.draws.size(), 3u); // the jar, its lid, the cover
+    // The cover first: what glides home is drawn over what it crosses, its lid with it.
+    ASSERT_EQ(drawn.draws.size(), 3u); // the cover, the jar, its lid
     const float pixels = w.engine->camera().pixelsPerUnit();
     const Vec2 jarHome = w.screen(home);
-    EXPECT_NEAR(drawn.draws[0].centre.x - jarHome.x, offset.x * pixels, 0.5) << "the jar is drawn on its way home";
-    EXPECT_NEAR(drawn.draws[0].centre.y - jarHome.y, offset.y * pixels, 0.5);
-    EXPECT_NEAR(drawn.draws[1].centre.x - lidHome.x, offset.x * pixels, 0.5) << "its lid goes with it";
-    EXPECT_NEAR(drawn.draws[1].centre.y - lidHome.y, offset.y * pixels, 0.5);
-    EXPECT_NEAR(drawn.draws[2].centre.x, w.screen({0, 0}).x, 0.5) << "nothing else moves";
+    EXPECT_NEAR(drawn.draws[1].centre.x - jarHome.x, offset.x * pixels, 0.5) << "the jar is drawn on its way home";
+    EXPECT_NEAR(drawn.draws[1].centre.y - jarHome.y, offset.y * pixels, 0.5);
+    EXPECT_NEAR(drawn.draws[2].centre.x - lidHome.x, offset.x * pixels, 0.5) << "its lid goes with it";
+    EXPECT_NEAR(drawn.draws[2].centre.y - lidHome.y, offset.y * pixels, 0.5);
+    EXPECT_NEAR(drawn.draws[0].centre.x, w.screen({0, 0}).x, 0.5) << "nothing else moves";
 
     w.frames(10);
     EXPECT_TRUE(w.engine->flourishes().offsets.empty()) << "home after a quarter second";

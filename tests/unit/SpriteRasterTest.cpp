@@ -231,3 +231,33 @@ TEST(SpriteRaster, OneSeeThroughColourIsHeldAsATile) {
 }
 
 } // namespace burger::test
+
+namespace burger::test {
+
+// Art only written to the cache comes back, where it is one see-through colour, as its
+// tile, surveyed as the whole picture: a screen-wide dim fills the screen, not the tile's
+// corner of it. Made afresh, and known from the cache's entry the next time.
+TEST(SpriteRaster, ACacheOnlyDimIsItsTileOverTheWholePicture) {
+    const std::string dim = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 64">)"
+                            R"(<rect width="96" height="64" fill="#1a1030" fill-opacity="0.45"/></svg>)";
+    const auto folder = std::filesystem::temp_directory_path() / ("burger-cache-only-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const ArtCache cache(folder.string());
+    const SpriteKey key = SpriteKey::of("dim", 960, 640);
+    for (const char* when : {"made afresh", "from the cache"}) {
+        const std::optional<Raster> tile = cacheOnlySprite(dim, key, cache);
+        ASSERT_TRUE(tile && tile->surface) << when;
+        EXPECT_EQ(tile->surface->w, uniformTileSide) << when;
+        EXPECT_TRUE(tile->pixels.oneSeeThroughColour()) << when;
+        const SDL_Rect& area = tile->pixels.uniformArea;
+        EXPECT_EQ(area.x, 0) << when;
+        EXPECT_EQ(area.y, 0) << when;
+        EXPECT_EQ(area.w, 960) << when;
+        EXPECT_EQ(area.h, 640) << when;
+        SDL_FreeSurface(tile->surface);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace burger::test

@@ -8,6 +8,7 @@
 #include "platform/Controller.hpp"
 #include "platform/Device.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Renderer.hpp"
 #include "platform/GameError.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneDrawer.hpp"
@@ -33,6 +34,21 @@ bool inside(const SceneObject& object, const SceneObject& ancestor) {
         if (o == &ancestor) return true;
     }
     return false;
+}
+
+// The pictures of a frame, in the order the scene drawer draws them.
+class DrawnPictures : public Renderer {
+public:
+    void clear(Colour) override {}
+    void drawSprite(const SpriteDraw& draw) override { sprites.push_back(draw.sprite); }
+    void drawParticle(const std::string&, Vec2, float, Colour) override {}
+
+    std::vector<const std::string*> sprites; // each an object's image's sprite name
+};
+
+void imagesOf(const SceneObject& object, std::map<const std::string*, const SceneObject*>& owners) {
+    if (const Image* image = object.image()) owners[&image->sprite()] = &object;
+    for (const SceneObject* child : object.children()) imagesOf(*child, owners);
 }
 
 } // namespace
@@ -268,6 +284,10 @@ void PlayRunner::execute(const PlayScript::Line& line) {
         const Vec3 p = object(w[1]).position();
         marks_[w[1]] = {p.x, p.y};
     } else if (command == "screenshot") {
+        if (onScreenshot) {
+            onScreenshot(w[1]);
+            return;
+        }
         // The headless app made the folder and checked it can be written before the game began.
         if (!shots_) return;
         if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(assets_);
@@ -419,6 +439,24 @@ void PlayRunner::expect(const PlayScript::Line& line) {
         if (w[2] == "drag") expected = HandGesture{HandGesture::Kind::Drag, &object(w[3]), &object(w[5]), {}, {}};
         const bool held = expected ? gesture && gesture->sameAction(*expected) : !gesture;
         if (!held) fail("hint " + said(expected), said(gesture));
+    } else if (what == "drawn-top") {
+        // As this frame draws the scene: the item in the hand above everything.
+        const SceneObject& top = object(w[2]);
+        DrawnPictures drawn;
+        drawScene(engine_.scene(), engine_.camera(), drawn, engine_.drawnPulse(), engine_.flourishes());
+        std::map<const std::string*, const SceneObject*> owners;
+        imagesOf(engine_.scene().root(), owners);
+        const SceneObject* over = nullptr;
+        bool reached = false;
+        for (const std::string* sprite : drawn.sprites) {
+            const auto owner = owners.find(sprite);
+            if (owner == owners.end()) continue; // no object's (the lifted item's shadow)
+            const bool ofTop = owner->second == &top || inside(*owner->second, top);
+            reached = reached || ofTop;
+            if (reached && !ofTop) over = owner->second;
+        }
+        if (!reached) fail(w[2] + " drawn over everything", w[2] + " not drawn");
+        if (over) fail(w[2] + " drawn over everything", over->name() + " drawn over it");
     } else if (what == "at-mark" || what == "off-mark") {
         const auto mark = marks_.find(w[2]);
         if (mark == marks_.end()) scriptError("no 'mark " + w[2] + "' before this line");

@@ -31,6 +31,9 @@ public:
 
     // Told after every frame the script runs (a benchmark draws and times each one).
     std::function<void()> afterFrame;
+    // Where set, takes the script's screenshots (by name) instead of the software drawing
+    // into the shots folder (the window's frames compared with it).
+    std::function<void(const std::string& name)> onScreenshot;
 
     int screenshotsWritten() const { return screenshotsWritten_; }
 

@@ -30,7 +30,7 @@ const std::map<std::string, Arity> expectations{
     {"playing", {2, 2}},  {"enabled", {2, 2}}, {"animating", {2, 2}}, {"flag", {2, 2}},   {"value", {2, 2}},
     {"ads", {2, 2}},      {"played", {2, 2}},  {"sounds", {1, 1}}, {"feedback", {1, 2}},  {"music", {1, 1}}, {"musics", {1, 1}}, {"urls", {1, 1}},     {"url", {1, 2}},
     {"log", {2, 99}},     {"resolution", {2, 2}}, {"quit", {0, 0}}, {"pos", {3, 3}},      {"at-mark", {1, 1}},
-    {"off-mark", {1, 1}}, {"above", {2, 2}},
+    {"off-mark", {1, 1}}, {"above", {2, 2}},    {"drawn-top", {1, 1}},
     // The card over the scene (a name of one or more words, or "none"), and the ads shown.
     {"card", {1, 99}},    {"ads-shown", {2, 2}},
     // What the showing hand shows: tap SEL, drag SEL to SEL2, or none.

@@ -19,6 +19,16 @@ Screenshot::~Screenshot() {
 
 void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pulse, const Flourishes& flourishes,
                       const std::string& path, const Scene* card) {
+    draw(scene, camera, pulse, flourishes, card);
+    std::string png;
+    if (ImageLibrary::game().savePng(surface_, png) != 0) {
+        throw GameError("screenshot: cannot make " + path + ": " + SDL_GetError());
+    }
+    writeWholeFile(path, png, "the screenshot");
+}
+
+const SDL_Surface& Screenshot::draw(const Scene& scene, const Camera& camera, const Pulse& pulse,
+                                    const Flourishes& flourishes, const Scene* card) {
     const int w = camera.viewportWidth();
     const int h = camera.viewportHeight();
     if (!surface_ || surface_->w != w || surface_->h != h) {
@@ -38,11 +48,7 @@ void Screenshot::save(const Scene& scene, const Camera& camera, const Pulse& pul
     drawScene(scene, camera, *renderer_, pulse, flourishes);
     if (card) drawCard(*card, camera, *renderer_);
     SDL_RenderPresent(sdlRenderer_);
-    std::string png;
-    if (ImageLibrary::game().savePng(surface_, png) != 0) {
-        throw GameError("screenshot: cannot make " + path + ": " + SDL_GetError());
-    }
-    writeWholeFile(path, png, "the screenshot");
+    return *surface_;
 }
 
 } // namespace burger

@@ -29,6 +29,9 @@ public:
     // them) under the card.
     void save(const Scene& scene, const Camera& camera, const Pulse& pulse, const Flourishes& flourishes,
               const std::string& path, const Scene* card = nullptr);
+    // The frame as save writes it (RGBA32), held until the next draw.
+    const SDL_Surface& draw(const Scene& scene, const Camera& camera, const Pulse& pulse, const Flourishes& flourishes,
+                            const Scene* card = nullptr);
 
 private:
     const Assets& assets_;

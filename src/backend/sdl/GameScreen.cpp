@@ -15,7 +15,7 @@ GameScreen::GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCa
     renderer_.useTasks(tasks);
 }
 
-void GameScreen::show(const Engine& engine) {
+void GameScreen::draw(const Engine& engine) {
     if (shownOfScene_ == 0) {
         renderer_.trimBefore(firstFrameSprites(engine.sceneDefinition(), engine.camera()),
                              engine.sceneDefinition().background);
@@ -24,6 +24,9 @@ void GameScreen::show(const Engine& engine) {
     if (const Scene* card = engine.card()) {
         drawCard(*card, engine.camera(), renderer_);
     }
+}
+
+void GameScreen::present(const Engine& engine) {
     SDL_RenderPresent(sdl_);
     // From the second frame on: a game that quits after its first does not wait for it.
     if (++shownOfScene_ == 2) {

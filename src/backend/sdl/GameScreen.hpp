@@ -23,7 +23,13 @@ public:
     GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCache* cache, TaskRunner& tasks);
 
     // Draws the engine's scene as it stands, resting hint included, and presents it.
-    void show(const Engine& engine);
+    void show(const Engine& engine) {
+        draw(engine);
+        present(engine);
+    }
+    // The two halves of show: the frame can be read back from the renderer between them.
+    void draw(const Engine& engine);
+    void present(const Engine& engine);
     // Starts rasterising what a scene made from `def` shows in its first frame, at the
     // size it has through `camera`, but what is drawn already or being made: from the
     // current scene's second frame on, so that its own first frame does not share the

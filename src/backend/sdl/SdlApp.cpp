@@ -160,6 +160,9 @@ public:
         };
         engine_->onSceneLoaded = [this](const std::string& name) {
             screen_->sceneLoaded(name);
+#ifdef __EMSCRIPTEN__
+            WebDevice::showBackground(engine_->scene().background);
+#endif
             if (trace_) {
                 writeTraceLine(trace_->stream(), "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
             }

@@ -283,6 +283,7 @@ std::unique_lock<std::mutex> oneLargeAtATime(const RasterPlan& plan) {
 }
 
 // A tile of `colour` (ARGB8888) for a picture of w x h pixels, or none if it is opaque.
+// Its survey is the picture's: the colour fills all w x h of it, not the tile's side alone.
 std::optional<Raster> seeThroughTile(std::optional<Uint32> colour, int w, int h) {
     if (!colour || (*colour >> 24) == 0xff) {
         return std::nullopt;
@@ -291,7 +292,9 @@ std::optional<Raster> seeThroughTile(std::optional<Uint32> colour, int w, int h)
     if (!tile) {
         return std::nullopt;
     }
-    return Raster{tile, surveyPixels(tile)};
+    PixelSurvey survey = surveyPixels(tile);
+    survey.uniformArea = {0, 0, w, h};
+    return Raster{tile, survey};
 }
 
 // The one colour of all of `s`'s pixels (32 bits each), as ARGB8888.

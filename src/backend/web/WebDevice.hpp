@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/sdl/SdlDevice.hpp"
+#include "platform/ParticleSystem.hpp"
 
 namespace burger {
 
@@ -16,6 +17,10 @@ public:
     void openUrl(const std::string& url) override;
     void setResolution(int width, int height, bool fullscreen) override;
     void log(const std::string& line) override;
+
+    // The page round the canvas (the safe area's insets, beside a notch) and the browser's
+    // bars take the colour of the scene shown, so the game is not framed in another one.
+    static void showBackground(Colour colour);
 };
 
 } // namespace burger

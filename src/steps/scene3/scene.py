@@ -77,8 +77,9 @@ def build():
         ingredient("jug", "jugdrag", jug),
         # What the ingredients become at the bowl; the taps go to them.
         dropped(dict(picture("flour2", "flour_bag", bowl_x - 110, bowl_y - 120, 110, 138, active=False), rotation=35)),
+        # The spoon's hint is the spoon's own: it is seen only while there is a spoon to tap.
         heard_when_tapped(placed("emptyspoon2", "spoon_flour", bowl_x + 150, bowl_y - 110, 200, 80, "flourdrag.onclick",
-                                 animator=pulse())),
+                                 animator=pulse(), children=[hand("pointer", 0, 0)])),
         dict(picture("emptyspoon", "spoon_empty", bowl_x, inside_y - 10, 200, 80, active=False), animator=stir),
         dropped(placed("egg2", "egg_whole", bowl_x - 60, bowl_y - 130, 74, 92, "eggdrag.onclick", animator=wobble)),
         heard_when_shown(picture("eggbroke", "egg_cracking", bowl_x - 40, bowl_y - 120, 110, 110, active=False),
@@ -100,7 +101,6 @@ def build():
         {"name": "pointers", "children": [
             hand("flourpointer", *at("flour"), active=True), hand("eggpointer", *at("egg")),
             hand("yeastpointer", *at("yeast")), hand("cheespointer", *at("cheese")), hand("jugpointer", *at("jug")),
-            hand("pointer", bowl_x + 150, bowl_y - 110),
         ]},
         {"name": "locks", "children": [
             lock("egglock", *at("egg"), [80, 100]), lock("yeastlock", *at("yeast"), [90, 120]),

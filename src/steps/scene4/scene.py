@@ -61,19 +61,23 @@ def build():
         picture("burger4", "bun_raw", pot_x, pot_y - 118, 250, 159, active=False),
         picture("potwithbun2", "pot_open", pot_x, pot_y, 380, 260, active=False,
                 children=[picture("bakedbun", "bun_baked", 0, -106, 240, 150)]),
-        # The bun's picture holds its shadow on the plate, so that the shadow goes with it.
+        # The dough waits on a plate on the counter; its picture holds its shadow on the
+        # plate, so that the shadow goes with it.
+        picture("bunplate", "plate", plate[0], plate[1] + 62, 230, 90),
         item("bun", "bun_raw_on_plate", plate[0], plate[1] + 11, 200, 149, "potlidclose", fields, collider=[160, 120]),
-        {"name": "progressbar1", "active": False, "position": [pot_x, 80], "children": bar("bar1", {
-            "name": "Bar", "image": image("progress_fill", 300, 26, fill=0)})},
-        {"name": "loading2", "active": False, "position": [pot_x, 80], "children": bar("bar2", dict(
-            picture("bar2fill", "progress_fill", 0, 0, 300, 26), animator=grow))},
         power_button("powerbotton1", "power_off", "potlidclose.onclick1"),
-        # The lit button and the burner's flame come and go together: the flame burns only
-        # while the cooker heats. The flame licks the pot's base, drawn over it.
+        # The lit button, the burner's flame and the progress bars come and go together: the
+        # flame burns and a bar fills only while the cooker heats. The flame burns under the
+        # pot: the closed pot (the one on the cooker while it heats) is drawn again over it.
         {"name": "powerbotton2", "active": False, "position": list(power), "children": [
             dict(picture("powerbotton2glow", "power_on", 0, 0, 120), animator=pulse(0.6, 1.0, 1.06)),
-            dict(picture("progressbar2", "flame", pot_x - power[0], pot_y + 104 - power[1], 300, 120, active=False),
-                 animator=pulse(0.5, 0.95, 1.05))]},
+            dict(picture("progressbar2", "flame", pot_x - power[0], pot_y + 130 - power[1], 300, 120, active=False),
+                 animator=pulse(0.5, 0.95, 1.05)),
+            picture("potoverflame", "pot_closed", pot_x - power[0], pot_y - 20 - power[1], 380, 300),
+            {"name": "progressbar1", "active": False, "position": [pot_x - power[0], 80 - power[1]],
+             "children": bar("bar1", {"name": "Bar", "image": image("progress_fill", 300, 26, fill=0)})},
+            {"name": "loading2", "active": False, "position": [pot_x - power[0], 80 - power[1]], "children": bar(
+                "bar2", dict(picture("bar2fill", "progress_fill", 0, 0, 300, 26), animator=grow))}]},
         power_button("powerbotton", "power_off", "potlidclose.onclick2"),
         power_button("powerbotton4", "power_off", "potlidclose.onclick6"),
         power_button("powerbotton3", "power_off", "potlidclose.onclick5"),

@@ -66,6 +66,13 @@ def power_button(name, run, on=None, **more):
     return o
 
 
+def knob_off(name):
+    """The knob unlit, as a child of the fried food on the plate: a little larger than the
+    lit button under it at its pulse's largest, so none of it shows."""
+    return {"name": name, "position": [KNOB[0] - PLATE[0], KNOB[1] - PLATE[1] + 20],
+            "image": image("power_off", 128), "collider": {"circle": 58}}
+
+
 def build():
     frying = {n: n for n in ["oilbottlelid", "oilbottle2", "oil1", "oilspread", "meet1", "meet2", "pointer",
                              "pointer2", "powerbotton", "progressbar1", "progressbar2", "lock1", "salt1", "grid",
@@ -99,10 +106,6 @@ def build():
                           more=[picture("meet3", "meat_pan_browned", FOOD[0] - BAR[0], FOOD[1] - BAR[1], 150, 90)])]},
         # The plate comes before the food in the pan, so food carried to it is drawn over it.
         {"name": "plate", "position": list(PLATE), "image": image("plate", 230, 90), "collider": {"box": [190, 70]}},
-        dict(picture("meet5", "meat_fried", PLATE[0], PLATE[1] - 20, 150, 90, active=False),
-             audio=shown_sound("plate_cheer")),
-        dict(picture("chiken5", "chicken_fried", PLATE[0], PLATE[1] - 20, 160, 100, active=False),
-             audio=shown_sound("plate_cheer")),
         dict(in_pan("meet2", "meat_pan_raw", 150, 90), audio=shown_sound("pan_plop"),
              children=[lock("lock1", 0, -6, [150, 90], active=False)]),
         dict(item("meet4", "meat_fried", *FOOD, 150, 90, "meetdrag", meat), active=False, children=[steam("meetsteam")]),
@@ -155,6 +158,13 @@ def build():
         # fried chicken is lifted, its own lock does the same.
         lock("lock3", *KNOB, [120, 120]),
         lock("lock4", *KNOB, [120, 120], active=False),
+        # The fried food on the plate ends the step, and the cooker is off: with it, the knob
+        # shows unlit over whatever lies there (the last frying's lit button, a lock mark
+        # that no longer matters), taking their presses.
+        dict(picture("meet5", "meat_fried", PLATE[0], PLATE[1] - 20, 150, 90, active=False),
+             audio=shown_sound("plate_cheer"), children=[knob_off("meet5knob")]),
+        dict(picture("chiken5", "chicken_fried", PLATE[0], PLATE[1] - 20, 160, 100, active=False),
+             audio=shown_sound("plate_cheer"), children=[knob_off("chiken5knob")]),
         hand("pointer2", *KNOB, turn=KNOB_HAND),
         hand("bottonpointer", *KNOB, turn=KNOB_HAND),
         hand("saltpointer", *SHAKER),

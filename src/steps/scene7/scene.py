@@ -47,10 +47,11 @@ def landing(name, sprite, y, w, h):
     return dict(picture(name, sprite, 0, y - BUN_Y, w, h, active=False), audio={"sound": "soft_land", "whenShown": True})
 
 
-def panel(group, sparkles, shared, active):
-    """One item panel: the four items in their slots, each resting at a marker there."""
+def panel(group, sparkles, shared, active, tab_name):
+    """One item panel: the four items in their slots, each resting at a marker there, and
+    the ring round its tab that shows it is the one open."""
     grid, items, placed = group
-    children = []
+    children = [overlay(grid + "tabmark", "tab_open", *TABS[tab_name], 124, 94)]
     for (name, cls, sprite), (x, y) in zip(items, SLOTS):
         fields = {n: n for n in [p for p, _ in placed] + shared + [grid, name]}
         fields.update(juiceStartPosition=name + "rest", Particle=sparkles, particleaudio=sparkles)
@@ -118,8 +119,8 @@ def build():
             picture("panel", "item_panel", 0, 0, 300, 420),
             tab("cheese", "tab_cheese", "platedrag.onclick2"),
             shown_tap(tab("vegetable", "tab_vegetable", "platedrag.onclick")),
-            panel(VEGETABLES, "vegsparkles", ["pointer2"], active=False),
-            panel(CHEESES, "cheesesparkles", ["pointer2", "lock1"], active=True),
+            panel(VEGETABLES, "vegsparkles", ["pointer2"], active=False, tab_name="vegetable"),
+            panel(CHEESES, "cheesesparkles", ["pointer2", "lock1"], active=True, tab_name="cheese"),
             hand("pointer2", *SLOTS[0], active=True),
             {"name": "lock1", "children": [lock("lock1tab", *TABS["vegetable"], [110, 80]),
                                            lock("lock1bun", *to_panel(*TOP_BUN), [220, 115])]},

@@ -1,7 +1,7 @@
 """The box step: four boxes for the finished burger, one tapped to choose it.
 
 Written into assets/scenes/scene8.json by tools/make_step_scenes.py."""
-from scenekit import background, choice, image, picture, pulse, scene, shown_tap, step_about, step_buttons
+from scenekit import background, choice, chosen_burger, image, pulse, scene, shown_tap, step_about, step_buttons
 
 NAME = "scene8"
 
@@ -9,6 +9,18 @@ BOX_Y = 420
 # Box 1 to 4: its object, the operation its tap runs, its art, where it stands.
 BOXES = [("box5", "boxselect.onclick", "box_red", 165), ("box6", "boxselect.onclick2", "box_blue", 375),
          ("box7", "boxselect.onclick3", "box_green", 585), ("box8", "boxselect.onclick4", "box_pink", 795)]
+
+
+def burger():
+    """The burger the child built, as the photo shows it: the order's selections shown by the
+    `selected` controller, whose boxes (chosen in this step, after it starts) are the boxes
+    standing here already."""
+    layers, fields = chosen_burger(0, 55)
+    for n, (box, *_) in enumerate(BOXES, start=1):
+        fields["box" + str(n)] = box
+        fields["shadow" + str(6 - n)] = box
+    return {"name": "burger", "position": [480, 200], "animator": pulse(1.6, 1.0, 1.04),
+            "controllers": [{"class": "selected", "fields": fields}], "children": layers}
 
 
 def build():
@@ -23,7 +35,7 @@ def build():
                         "collider": {"box": [160, 150]}, "button": {"run": run}}) for name, run, sprite, x in BOXES]
     objects = [
         background("box_bg"),
-        dict(picture("burger", "burger_done", 480, 200, 200, 170), animator=pulse(1.6, 1.0, 1.04)),
+        burger(),
         *marks,
         choice({"name": "boxchoice", "children": boxes}),
         {"name": "boxes", "controllers": [{"class": "boxselect", "fields": fields}]},

@@ -2,8 +2,8 @@
 popcorn beside it from the panel, and a photo of the whole order.
 
 Written into assets/scenes/scene9.json by tools/make_step_scenes.py."""
-from scenekit import (CHEER_COLOURS, back_button, background, button, choice, image, item, picture, pulse, scene,
-                      shown_tap, sound, step_about)
+from scenekit import (CHEER_COLOURS, back_button, background, button, choice, chosen_burger, image, item, picture,
+                      pulse, scene, shown_tap, sound, step_about)
 
 NAME = "scene9"
 
@@ -37,12 +37,6 @@ SIDES = [
         ("popcorn4", "popcorn4drag", "popcorn_pink", "popcorn2shadow")]),
 ]
 
-# The burger's choices as the last step shows them: display object, sprite, height on the bun.
-PATTIES = [("meet", "patty_meat", 200, 55), ("chicken", "patty_chicken", 205, 60)]
-CHEESES = [("chees2active", "cheese_swiss_layer"), ("chees1active", "cheese_cheddar_layer"),
-           ("chees5active", "cheese_mozzarella_layer"), ("chees6active", "cheese_blue_layer")]
-VEGETABLES = [("cucumberactive", "veg_cucumber_layer"), ("onionactive", "veg_onion_layer"),
-              ("saledactive", "veg_lettuce_layer"), ("tomatoactive", "veg_tomato_layer")]
 BOXES = [("box1", "shadow5", "box_red"), ("box2", "shadow4", "box_blue"), ("box3", "shadow3", "box_green"),
          ("box4", "shadow2", "box_pink")]
 
@@ -57,8 +51,9 @@ def overlay(name, sprite, x, y, w, h):
     return {"name": name, "position": [x, y], "image": image(sprite, w, h, touchable=False)}
 
 
-def side_panel(grid, sparkles, items, active):
-    children = []
+def side_panel(grid, tab, sparkles, items, active):
+    """One panel of sides, and the ring round its tab that shows it is the one open."""
+    children = [overlay(grid + "tabmark", "tab_open", *TABS[tab], 102, 76)]
     placed = [p for *_, p in items]
     for (name, cls, sprite, _), (x, y) in zip(items, SLOTS):
         fields = {n: n for n in placed + ["camerabutton", grid, name]}
@@ -70,7 +65,7 @@ def side_panel(grid, sparkles, items, active):
 
 
 def build():
-    shown = {n: n for n, *_ in PATTIES + CHEESES + VEGETABLES}
+    burger, shown = chosen_burger(BURGER_X, BUN_Y)
     for box, shadow, _ in BOXES:
         shown.update({box: box, shadow: shadow})
     photo = {n: n for n in ["frame", "cucumberactive", "onionactive", "saledactive", "tomatoactive", "chees2active",
@@ -89,7 +84,6 @@ def build():
     stars = lambda name, x: {"name": name, "position": [x, SIDES_Y], "children": [
         dict(overlay(name + "star" + str(i), "loading_sparkle", dx, dy, 34, 34), animator=twinkle)
         for i, (dx, dy) in enumerate([(-44, -70), (46, -40), (-40, 58)])]}
-    layer = lambda name, sprite, y, w, h: hidden(picture(name, sprite, BURGER_X, y, w, h))
     fade = {"clips": [{"name": "flash", "length": 0.9, "smooth": True, "opacity": [[0, 1], [0.15, 1], [0.9, 0]]}]}
 
     objects = [
@@ -100,11 +94,7 @@ def build():
         {"name": "order", "controllers": [{"class": "selected", "fields": shown}], "children": [
             *[hidden(overlay(shadow, "box_mark", BOX[0], BOX[1] + 70, 210, 70)) for _, shadow, _ in BOXES],
             *[hidden(overlay(box, sprite, *BOX, 170, 160)) for box, _, sprite in BOXES],
-            picture("bunbottom", "bun_bottom", BURGER_X, BUN_Y, 210, 70),
-            *[layer(n, s, BUN_Y - 25, w, h) for n, s, w, h in PATTIES],
-            *[layer(n, s, BUN_Y - 42, 215, 50) for n, s in CHEESES],
-            *[layer(n, s, BUN_Y - 58, 215, 45) for n, s in VEGETABLES],
-            picture("buntop", "bun_top", BURGER_X, BUN_Y - 100, 220, 115),
+            *burger,
             *[hidden(picture(placed, sprite, x, SIDES_Y, 100, 134)) for _, _, _, x, items in SIDES
               for _, _, sprite, placed in items],
             # In the photo, stars around the kind of side chosen last.
@@ -122,11 +112,12 @@ def build():
                     "collider": {"box": [92, 68]}, "button": {"run": tabs[tab]}}, **shown)
               for tab, sprite, shown in [("drinks", "drink", {}), ("fries", "fries", {"hand": "tap"}),
                                          ("popcorn", "popcorn", {"hand": "tap"})]],
-            *[side_panel(grid, name, items, grid == "grid2") for grid, _, name, _, items in SIDES],
+            *[side_panel(grid, tab, name, items, grid == "grid2") for grid, tab, name, _, items in SIDES],
         ]},
         # The photo: the frame around the order, the camera that takes it, its flash.
         hidden(dict(overlay("frame", "photo_frame", *FRAME, 700, 500), celebrate=PHOTO_CHEER)),
-        dict(overlay("camera", "camera_big", 470, 100, 200, 154), animator=pulse(1.4, 1.0, 1.04)),
+        # Clear of the menu board on the wall, above the tray.
+        dict(overlay("camera", "camera_big", 540, 282, 150, 116), animator=pulse(1.4, 1.0, 1.04)),
         hidden(dict(overlay("flash", "flash_burst", 480, 320, 1600, 900), animator=fade)),
         hidden(shown_tap(button("camerabutton", "button_camera", 890, 572, 120, "picture.onclick2", animator=pulse()))),
         {"name": "photo", "controllers": [{"class": "picture", "fields": photo}]},
