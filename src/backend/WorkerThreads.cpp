@@ -52,9 +52,26 @@ void WorkerThreads::work() {
     }
 }
 
+bool FrameTasks::runOneWaiting() {
+    if (waiting_.empty()) {
+        return false;
+    }
+    // Off the queue first: a task may post more.
+    std::function<void()> task = std::move(waiting_.front());
+    waiting_.pop_front();
+    task();
+    return true;
+}
+
+void FrameTasks::betweenFrames() {
+    const auto until = std::chrono::steady_clock::now() + sliceAfterFrame;
+    while (runOneWaiting() && std::chrono::steady_clock::now() < until) {
+    }
+}
+
 std::unique_ptr<TaskRunner> makeTaskRunner() {
 #if defined(__EMSCRIPTEN__)
-    return std::make_unique<InlineTasks>();
+    return std::make_unique<FrameTasks>();
 #else
     // Two rasterise a step's art well within its loading screen's 2 s; each more would
     // hold one more picture being made at once (about a megabyte to a band's four), and

@@ -355,6 +355,7 @@ private:
         // Drawn even when no step ran: a screen faster than the steps still shows every frame.
         screen_->show(*engine_);
         audio_->update();
+        tasks_->betweenFrames();
 
         if (capped_ && !done_) {
             // Where vsync does not pace the frames, at most 60 a second.
