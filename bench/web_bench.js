@@ -61,7 +61,7 @@ async function wholeGame(chromiumPath, root) {
     const script = path.join(__dirname, '..', 'tests', 'web', 'whole_run.play');
     const player = new PagePlayer(page, await browser.context.newCDPSession(page), trace, shots, shots, 'whole_run.play');
     await player.run(fs.readFileSync(script, 'utf8').split('\n'));
-    return longestTask(page);
+    return await longestTask(page);
   } finally {
     await browser.close();
     server.close();

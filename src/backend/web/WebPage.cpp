@@ -28,9 +28,21 @@ EM_JS(int, pageUnseen, (), {
     return hidden || s.upright.matches ? 1 : 0;
 });
 
+// One write at a time: a change made while one is on its way is written after it.
 EM_JS(void, syncUserFolder, (), {
+    var sync = Module.burgerSync || (Module.burgerSync = { writing: false, again: false });
+    if (sync.writing) {
+        sync.again = true;
+        return;
+    }
+    sync.writing = true;
     FS.syncfs(false, function(error) {
         if (error) console.warn('settings: the browser did not keep them; the game goes on with them until the page closes');
+        sync.writing = false;
+        if (sync.again) {
+            sync.again = false;
+            _burger_keep_user_folder();
+        }
     });
 });
 
@@ -43,3 +55,6 @@ bool WebPage::unseen() { return pageUnseen() != 0; }
 void WebPage::keepUserFolder() { syncUserFolder(); }
 
 } // namespace burger
+
+// For the page's write after the one on its way.
+extern "C" EMSCRIPTEN_KEEPALIVE void burger_keep_user_folder() { burger::WebPage::keepUserFolder(); }

@@ -78,8 +78,12 @@
   // passes over entries a page added before it was touched.
   function watchBack() {
     if (typeof CloseWatcher !== 'function') return;
-    var watcher = new CloseWatcher();
-    watcher.onclose = function () { ++window.burgerBackWatched; watchBack(); };
+    try {
+      var watcher = new CloseWatcher();
+      watcher.onclose = function () { ++window.burgerBackWatched; watchBack(); };
+    } catch (e) {
+      console.warn('the back gesture is left to the history guard: ' + e.message);
+    }
   }
   function guard() { history.pushState({ burger: 'guard' }, ''); }
   window.addEventListener('popstate', guard);
