@@ -19,9 +19,10 @@
 //                          standing still, and plays on when turned back
 //
 // Each run prints the longest task on the page's thread after the game's first frame.
-// With --app, the page is also checked as a phone's app (see AppCheck): installable,
-// its back gesture kept before any tap, still while hidden, its sound switch kept across
-// a reload, started offline from its service worker's cache, and what it transferred.
+// With --app, the page is also checked as a phone's app (see AppCheck): its loading bar
+// rising as the files come, installable, its back gesture kept before any tap, still
+// while hidden, its sound switch kept across a reload, started offline from its service
+// worker's cache, and what it transferred.
 //
 // Usage: node browser_test.js --page SITE-DIR --burger EXE --out DIR [--chromium EXE]
 //        [--app WxH@DPR] SCRIPT:WxH[@DPR] ...
@@ -429,8 +430,17 @@ class AppCheck {
       const trace = new Trace(page);
       const cdp = await browser.context.newCDPSession(page);
       const address = `http://127.0.0.1:${server.address().port}/?trace`;
+      await browser.context.addInitScript(() => {
+        // The loading bar's widths as the files arrive.
+        window.burgerBar = [];
+        document.addEventListener('DOMContentLoaded', () => {
+          const fill = document.getElementById('fill');
+          new MutationObserver(() => window.burgerBar.push(parseFloat(fill.style.width))).observe(fill, { attributes: true });
+        });
+      });
       await page.goto(address);
       const first = await this.firstFrame(page);
+      await this.barCounted(page);
       await page.screenshot({ path: path.join(this.out, 'first-screen.png') });
       await this.installable(page, cdp);
       await this.backBeforeTap(page, trace);
@@ -452,12 +462,21 @@ class AppCheck {
       for (const icon of JSON.parse(fs.readFileSync(path.join(this.o.page, 'manifest.webmanifest'))).icons) {
         fs.copyFileSync(path.join(this.o.page, icon.src), path.join(this.out, `manifest-${icon.purpose}-${icon.sizes}.png`));
       }
-      console.log(`  app: installable, back kept before the first tap, still while hidden, sound switch kept, offline start at ${Math.round(offline)} ms`);
+      console.log(`  app: loading bar counted, installable, back kept before the first tap, still while hidden, sound switch kept, offline start at ${Math.round(offline)} ms`);
       console.log(`  app: ${(transferred / 1024).toFixed(0)} KB transferred to the first visit's game and its offline copy (goal: at most 650 KB), first frame at ${Math.round(first)} ms`);
       console.log(`  app: longest task after the offline start's first frame ${(await longestTask(page)).toFixed(0)} ms (goal: none over 50 ms); pictures in ${this.out}`);
     } finally {
       await browser.close();
       server.close();
+    }
+  }
+
+  // The bar rose step by step as the files came, to full by the first frame.
+  async barCounted(page) {
+    const widths = await page.evaluate(() => window.burgerBar);
+    const rising = widths.every((w, i) => i === 0 || w >= widths[i - 1]);
+    if (widths.length < 3 || widths[0] >= 100 || widths[widths.length - 1] !== 100 || !rising) {
+      this.fail(`the loading bar went ${widths.join(', ')} %`);
     }
   }
 
