@@ -13,7 +13,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { launch, systemChromium } = require('../tests/web/chromium');
-const { PagePlayer, Trace, watchLongTasks, longestTask } = require('../tests/web/browser_test');
+const { PagePlayer, Trace, watchLongTasks, longestTask, cachesOnceSettled } = require('../tests/web/browser_test');
 const { serve } = require('../src/backend/web/serve');
 
 const phone = { viewport: { width: 844, height: 390 }, scale: 3 };
@@ -37,7 +37,7 @@ async function visit(chromiumPath, root) {
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     const first = await firstFrame(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(async () => (await caches.keys()).length > 0);
+    await cachesOnceSettled(page, (names) => names.length > 0);
     const transfer = server.bytesSent;
     await page.reload();
     const cached = await firstFrame(page);

@@ -21,8 +21,9 @@
 // Each run prints the longest task on the page's thread after the game's first frame.
 // With --app, the page is also checked as a phone's app (see AppCheck): its loading bar
 // rising as the files come, installable, its back gesture kept before any tap, still
-// while hidden, its sound switch kept across a reload, started offline from its service
-// worker's cache, and what it transferred.
+// while hidden, its sound switch kept across a reload, a new build's files replacing the
+// old all at once, started offline from its service worker's cache, and what it
+// transferred.
 //
 // Usage: node browser_test.js --page SITE-DIR --burger EXE --out DIR [--chromium EXE]
 //        [--app WxH@DPR] SCRIPT:WxH[@DPR] ...
@@ -31,6 +32,7 @@
 const { execFile } = require('child_process');
 const { promisify } = require('util');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { launch, systemChromium } = require('./chromium');
 const { serve } = require('../../src/backend/web/serve');
@@ -259,6 +261,16 @@ function longestTask(page) {
     .reduce((most, t) => Math.max(most, t.ms), 0));
 }
 
+// The page's caches' names once `settled` says so of them, or as they are after 30 s.
+async function cachesOnceSettled(page, settled) {
+  const until = Date.now() + 30000;
+  for (;;) {
+    const names = await page.evaluate(async () => caches.keys());
+    if (settled(names) || Date.now() > until) return names;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 // The scene loads the page writes to its console with ?trace.
 class Trace {
   constructor(page) {
@@ -447,6 +459,7 @@ class AppCheck {
       await this.stillWhileHidden(page);
       const transferred = server.bytesSent;
       await this.soundKept(page, trace);
+      await this.newBuildTakesOver(page, server);
 
       // Offline: nothing from the network, the game from the service worker's cache.
       server.refusing = true;
@@ -462,7 +475,8 @@ class AppCheck {
       for (const icon of JSON.parse(fs.readFileSync(path.join(this.o.page, 'manifest.webmanifest'))).icons) {
         fs.copyFileSync(path.join(this.o.page, icon.src), path.join(this.out, `manifest-${icon.purpose}-${icon.sizes}.png`));
       }
-      console.log(`  app: loading bar counted, installable, back kept before the first tap, still while hidden, sound switch kept, offline start at ${Math.round(offline)} ms`);
+      console.log(`  app: loading bar counted, installable, back kept before the first tap, still while hidden, sound switch kept, ` +
+        `a new build taking over whole, offline start at ${Math.round(offline)} ms`);
       console.log(`  app: ${(transferred / 1024).toFixed(0)} KB transferred to the first visit's game and its offline copy (goal: at most 650 KB), first frame at ${Math.round(first)} ms`);
       console.log(`  app: longest task after the offline start's first frame ${(await longestTask(page)).toFixed(0)} ms (goal: none over 50 ms); pictures in ${this.out}`);
     } finally {
@@ -483,7 +497,7 @@ class AppCheck {
   // Chromium's own check, once the service worker keeps the page.
   async installable(page, cdp) {
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(async () => (await caches.keys()).length > 0);
+    if ((await cachesOnceSettled(page, (names) => names.length > 0)).length === 0) this.fail('the service worker kept nothing');
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     if (installabilityErrors.length) this.fail(`not installable: ${installabilityErrors.map((e) => e.errorId).join(', ')}`);
   }
@@ -542,6 +556,38 @@ class AppCheck {
     await this.soundStillOff(page);
   }
 
+  // A new build on the host: its worker fills a cache of its own whole, takes over and
+  // drops the old one, and the next start is all the new build's.
+  async newBuildTakesOver(page, server) {
+    const next = fs.mkdtempSync(path.join(os.tmpdir(), 'burger-next-build-'));
+    try {
+      for (const f of fs.readdirSync(this.o.page)) {
+        if (!f.startsWith('index.html.')) fs.copyFileSync(path.join(this.o.page, f), path.join(next, f));
+      }
+      const edit = (file, from, to) => {
+        const text = fs.readFileSync(path.join(next, file), 'utf8');
+        if (!text.includes(from)) throw new Error(`app: ${file} has no '${from}' to change for a new build`);
+        fs.writeFileSync(path.join(next, file), text.replace(from, to));
+      };
+      edit('index.html', '<title>', '<meta name="build" content="next"><title>');
+      edit('service-worker.js', /const cacheName = "([^"]+)"/.exec(fs.readFileSync(path.join(next, 'service-worker.js'), 'utf8'))[1], 'burger-next');
+      server.root = next;
+      // The browser looks for a new worker as it comes to the page again (the test asks at once).
+      await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      const kept = await cachesOnceSettled(page, (names) => names.join() === 'burger-next');
+      if (kept.join() !== 'burger-next') this.fail(`the new build's cache did not replace the old: ${kept.join(', ')}`);
+      const wanted = JSON.parse(/const files = (\[.*\]);/.exec(fs.readFileSync(path.join(next, 'service-worker.js'), 'utf8'))[1]).length;
+      const held = await page.evaluate(async () => (await (await caches.open('burger-next')).keys()).length);
+      if (held !== wanted) this.fail(`the new build's cache took over holding ${held} of its ${wanted} files`);
+      await page.reload();
+      await this.firstFrame(page);
+      if (!(await page.evaluate(() => document.querySelector('meta[name="build"]') !== null))) this.fail('the page after a new build is the old one');
+    } finally {
+      server.root = path.resolve(this.o.page);
+      fs.rmSync(next, { recursive: true, force: true });
+    }
+  }
+
   async soundStillOff(page) {
     if ((await page.evaluate(() => Module._burger_sound())) !== 0) this.fail('the sound switch was on again after a reload');
   }
@@ -568,4 +614,4 @@ if (require.main === module) {
   main().then(() => console.log('browser test: passed'), (e) => { console.error(`browser test: ${e.message}`); process.exit(1); });
 }
 
-module.exports = { PagePlayer, Trace, watchLongTasks, longestTask };
+module.exports = { PagePlayer, Trace, watchLongTasks, longestTask, cachesOnceSettled };

@@ -3,7 +3,7 @@
 // wasm as application/wasm, files named by their content cached for good, and the page,
 // its manifest and its service worker never kept without asking again. Nothing outside
 // the folder. `bytesSent` counts what went over the wire; `refusing` drops every request,
-// as a phone with no network would see it.
+// as a phone with no network would see it; `root` is the folder served.
 // Usage: node serve.js [--port N] SITE-DIR   (or require it: serve(dir, port) -> server)
 'use strict';
 
@@ -19,8 +19,8 @@ const byContent = /\.[0-9a-f]{12}\.[a-z]+$/;
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 
 function serve(root, port = 0) {
-  const top = path.resolve(root);
   const server = http.createServer((request, response) => {
+    const top = server.root;
     if (server.refusing) { request.socket.destroy(); return; }
     let name;
     try {
@@ -52,6 +52,7 @@ function serve(root, port = 0) {
       if (request.method !== 'HEAD') server.bytesSent += data.length;
     });
   });
+  server.root = path.resolve(root); // another build's folder may take its place
   server.bytesSent = 0;
   server.refusing = false;
   return new Promise((resolve, reject) => {
