@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game for a phone's browser into build-web/ (page, script, wasm, packed assets)
-# and serves it on 127.0.0.1. On a fresh Debian machine, as root, it installs what is
-# missing first; SDL2 and SDL2_image for the browser are built once from
+# Builds the game for a phone's browser into build-web/site/, the folder a static host
+# serves (page, script, wasm, packed assets, precompressed; the app's manifest, icons and
+# service worker), and serves it on 127.0.0.1 as a host should (see the README). On a
+# fresh Debian machine, as root, it installs what is missing first; SDL2 and SDL2_image for the browser are built once from
 # Debian's own source packages into a cache folder outside the tree, one per version.
 # Usage: scripts/web.sh [--build-only] [--port N]
 set -euo pipefail
@@ -21,7 +22,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-packages=(emscripten nodejs dpkg-dev cmake make python3 nlohmann-json3-dev)
+packages=(emscripten nodejs librsvg2-bin pngquant dpkg-dev cmake make python3 nlohmann-json3-dev)
 scripts/install-missing.sh "${packages[@]}"
 
 # Debian's emscripten: its optimiser takes Debian's own acorn, and its cache is read-only.
@@ -114,11 +115,11 @@ if [ ! -f "$sdl_dir/lib/libSDL2.a" ] || [ ! -f "$sdl_dir/lib/libSDL2_image.a" ];
   build_sdl
 fi
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DBURGER_WEB_SDL="$sdl_dir" >/dev/null
+# Smallest code (a phone downloads it): the time goes into SDL and its rasteriser, built apart.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DBURGER_WEB_SDL="$sdl_dir" >/dev/null
 cmake --build build-web -j"$(nproc)"
 
 if [ "$build_only" = 1 ]; then
   exit 0
 fi
-echo "The game is served at http://127.0.0.1:$port/ (Ctrl-C stops it)"
-exec python3 -m http.server --bind 127.0.0.1 --directory build-web "$port"
+exec node src/backend/web/serve.js --port "$port" build-web/site

@@ -52,9 +52,26 @@ void WorkerThreads::work() {
     }
 }
 
+bool FrameTasks::runOneWaiting() {
+    if (waiting_.empty()) {
+        return false;
+    }
+    // Off the queue first: a task may post more.
+    std::function<void()> task = std::move(waiting_.front());
+    waiting_.pop_front();
+    task();
+    return true;
+}
+
+void FrameTasks::betweenFrames() {
+    const auto until = std::chrono::steady_clock::now() + sliceAfterFrame;
+    while (runOneWaiting() && std::chrono::steady_clock::now() < until) {
+    }
+}
+
 std::unique_ptr<TaskRunner> makeTaskRunner([[maybe_unused]] unsigned workers) {
 #if defined(__EMSCRIPTEN__)
-    return std::make_unique<InlineTasks>();
+    return std::make_unique<FrameTasks>();
 #else
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     return std::make_unique<WorkerThreads>(std::min(workers, cores - 1));

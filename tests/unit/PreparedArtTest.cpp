@@ -89,6 +89,23 @@ TEST_F(PreparedArtTest, CachedArtIsReadOnTheSpotOnlyWhenAskedAndTheRestGoesToThe
     EXPECT_EQ(prepareAndTake(PreparedArt::Cached::Now), 2); // an emptied cache: all on the tasks again
 }
 
+// Where the tasks wait for the drawing thread, a picture taken before its task ran is
+// made there and then; the rest still waits for its frame.
+TEST_F(PreparedArtTest, APictureTakenBeforeItsTaskRanIsMadeAtOnceWhereTasksWaitForTheCaller) {
+    FrameTasks tasks;
+    PreparedArt art(draws, std::nullopt, screen, *assets, nullptr, tasks, [](const std::string&) { return false; });
+    ASSERT_EQ(tasks.waiting(), 2u);
+    EXPECT_FALSE(art.takeReady());
+    const auto raster = art.take(key(1)); // the smaller, posted last
+    ASSERT_TRUE(raster && raster->surface);
+    SDL_FreeSurface(raster->surface);
+    EXPECT_EQ(tasks.waiting(), 0u); // the larger, posted before it, was made on the way
+    const auto ready = art.takeReady();
+    ASSERT_TRUE(ready && ready->raster && ready->raster->surface);
+    EXPECT_EQ(ready->key, key(0));
+    SDL_FreeSurface(ready->raster->surface);
+}
+
 // Read back on the spot or rasterised afresh, a picture is the same pixels.
 TEST_F(PreparedArtTest, ARasterReadBackOnTheSpotIsTheOneRasterised) {
     CountedTasks tasks;

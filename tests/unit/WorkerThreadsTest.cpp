@@ -117,6 +117,32 @@ TEST(InlineTasks, EachTaskRunsAtOnceOnTheCallersThread) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// Kept for the drawing thread: nothing runs when posted; after a frame, in the order
+// posted, at least one however long it takes, more while the slice lasts; one waited
+// for runs at once, and a task's own task joins the end of the queue.
+TEST(FrameTasks, TasksWaitForTheDrawingThreadAndRunInOrderBetweenFrames) {
+    FrameTasks tasks;
+    std::vector<int> order;
+    tasks.post([&] {
+        order.push_back(1);
+        std::this_thread::sleep_for(FrameTasks::sliceAfterFrame * 2); // longer than a slice
+        tasks.post([&] { order.push_back(4); });
+    });
+    tasks.post([&] { order.push_back(2); });
+    tasks.post([&] { order.push_back(3); });
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(tasks.waiting(), 3u);
+    tasks.betweenFrames();
+    EXPECT_EQ(order, (std::vector<int>{1})); // the slice was spent on the first
+    ASSERT_TRUE(tasks.runOneWaiting());
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    tasks.betweenFrames();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(tasks.runOneWaiting());
+    tasks.betweenFrames(); // none waiting: nothing to do
+    EXPECT_EQ(tasks.waiting(), 0u);
+}
+
 TEST(TaskRunner, ThePlatformsRunnerRunsEveryTask) {
     const std::unique_ptr<TaskRunner> tasks = makeTaskRunner(2);
     std::vector<std::future<int>> results;

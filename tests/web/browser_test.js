@@ -15,17 +15,27 @@
 //                          page in a new tab; the game stays
 //   # web: sound           the first tap has unlocked the page's sound
 //   # web: back            the browser's back key (a phone's back gesture) leaves the game as it is
-//   # web: portrait        held upright, the page shows how to turn the phone, and stops when turned back
+//   # web: portrait        held upright, the page shows how to turn the phone, its game time
+//                          standing still, and plays on when turned back
 //
-// Usage: node browser_test.js --page DIR --burger EXE --out DIR [--chromium EXE] SCRIPT:WxH[@DPR] ...
+// Each run prints the longest task on the page's thread after the game's first frame.
+// With --app, the page is also checked as a phone's app (see AppCheck): its loading bar
+// rising as the files come, installable, its back gesture kept before any tap, still
+// while hidden, its sound switch kept across a reload, a new build's files replacing the
+// old all at once, started offline from its service worker's cache, and what it
+// transferred.
+//
+// Usage: node browser_test.js --page SITE-DIR --burger EXE --out DIR [--chromium EXE]
+//        [--app WxH@DPR] SCRIPT:WxH[@DPR] ...
 'use strict';
 
 const { execFile } = require('child_process');
 const { promisify } = require('util');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { launch, systemChromium } = require('./chromium');
-const { serve } = require('./serve');
+const { serve } = require('../../src/backend/web/serve');
 
 const repository = path.resolve(__dirname, '..', '..');
 
@@ -33,11 +43,11 @@ function options(argv) {
   const o = { runs: [] };
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
-    if (['--page', '--burger', '--out', '--chromium'].includes(a)) o[a.slice(2)] = argv[++i];
+    if (['--page', '--burger', '--out', '--chromium', '--app'].includes(a)) o[a.slice(2)] = argv[++i];
     else o.runs.push(a);
   }
-  if (!o.page || !o.burger || !o.out || o.runs.length === 0) {
-    throw new Error('usage: node browser_test.js --page DIR --burger EXE --out DIR [--chromium EXE] SCRIPT:WxH[@DPR] ...');
+  if (!o.page || !o.burger || !o.out || (o.runs.length === 0 && !o.app)) {
+    throw new Error('usage: node browser_test.js --page SITE-DIR --burger EXE --out DIR [--chromium EXE] [--app WxH@DPR] SCRIPT:WxH[@DPR] ...');
   }
   o.chromium = o.chromium || systemChromium();
   return o;
@@ -193,12 +203,16 @@ class PagePlayer {
     const turn = () => this.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
     const landscape = this.page.viewportSize();
     await this.page.setViewportSize({ width: landscape.height, height: landscape.width });
-    await this.frames(2);
+    await pageFrames(this.page, 2);
+    const before = await this.game('_burger_time');
+    await pageFrames(this.page, 30);
+    const after = await this.game('_burger_time');
     const upright = await turn();
     await this.page.setViewportSize(landscape);
     await this.frames(2);
     const turned = await turn();
     if (upright === 'none' || turned !== 'none') this.fail(where, `the turn-the-phone picture shows '${upright}' upright and '${turned}' turned back`);
+    if (after !== before) this.fail(where, `held upright, the game time ran from ${before} s to ${after} s`);
   }
 
   async screenshot(name) {
@@ -228,6 +242,41 @@ class PagePlayer {
       else if (c === 'web portrait') await this.portrait(where);
       else this.fail(where, `the browser test does not play '${line}'`);
     }
+  }
+}
+
+// Frames of the page itself (the game may be standing still meanwhile).
+function pageFrames(page, n) {
+  return page.evaluate((count) => new Promise((resolve) => {
+    let left = count;
+    const next = () => (--left <= 0 ? resolve() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), n);
+}
+
+// Every task of the page's thread over 50 ms, from the start (set before the page loads).
+async function watchLongTasks(context) {
+  await context.addInitScript(() => {
+    window.burgerLongTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.burgerLongTasks.push({ start: e.startTime, ms: e.duration });
+    }).observe({ type: 'longtask', buffered: true });
+  });
+}
+
+// The longest task that started after the game's first frame, in ms (0: none over 50 ms).
+function longestTask(page) {
+  return page.evaluate(() => window.burgerLongTasks.filter((t) => t.start >= window.burgerFirstFrame)
+    .reduce((most, t) => Math.max(most, t.ms), 0));
+}
+
+// The page's caches' names once `settled` says so of them, or as they are after 30 s.
+async function cachesOnceSettled(page, settled) {
+  const until = Date.now() + 30000;
+  for (;;) {
+    const names = await page.evaluate(async () => caches.keys());
+    if (settled(names) || Date.now() > until) return names;
+    await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
 
@@ -322,6 +371,7 @@ async function playRun(o, server, run) {
   const started = Date.now();
   const browser = await launch(o.chromium, { width: Number(width), height: Number(height) }, dpr);
   try {
+    await watchLongTasks(browser.context);
     const page = browser.context.pages()[0] || (await browser.context.newPage());
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
@@ -361,9 +411,194 @@ async function playRun(o, server, run) {
       worst = worst && close;
     }
     if (!worst) throw new Error(`${name}: a screenshot is not close to the native one (see ${path.join(o.out, name)})`);
-    console.log(`  ${name}: played in ${((Date.now() - started) / 1000).toFixed(1)} s, first frame at ${Math.round(trace.firstFrame)} ms`);
+    console.log(`  ${name}: played in ${((Date.now() - started) / 1000).toFixed(1)} s, first frame at ${Math.round(trace.firstFrame)} ms, ` +
+      `longest task after it ${(await longestTask(page)).toFixed(0)} ms (goal: none over 50 ms)`);
   } finally {
     await browser.close();
+  }
+}
+
+// The page as a phone's app, in a browser and a server of its own (so the bytes counted
+// are this page's alone): each check fails the test with what it found.
+class AppCheck {
+  constructor(o, size) {
+    const m = /^(\d+)x(\d+)@(\d+(?:\.\d+)?)$/.exec(size);
+    if (!m) throw new Error(`--app takes WxH@DPR, found '${size}'`);
+    this.o = o;
+    this.viewport = { width: Number(m[1]), height: Number(m[2]) };
+    this.dpr = Number(m[3]);
+    this.out = path.join(o.out, 'app');
+  }
+
+  fail(text) { throw new Error(`app: ${text}`); }
+
+  async firstFrame(page) {
+    await page.waitForFunction(() => window.burgerFirstFrame !== undefined, null, { timeout: 60000 });
+    return page.evaluate(() => window.burgerFirstFrame);
+  }
+
+  async run() {
+    fs.rmSync(this.out, { recursive: true, force: true });
+    fs.mkdirSync(this.out, { recursive: true });
+    const server = await serve(this.o.page);
+    const browser = await launch(this.o.chromium, this.viewport, this.dpr);
+    try {
+      await watchLongTasks(browser.context);
+      const page = browser.context.pages()[0] || (await browser.context.newPage());
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      const trace = new Trace(page);
+      const cdp = await browser.context.newCDPSession(page);
+      const address = `http://127.0.0.1:${server.address().port}/?trace`;
+      await browser.context.addInitScript(() => {
+        // The loading bar's widths as the files arrive.
+        window.burgerBar = [];
+        document.addEventListener('DOMContentLoaded', () => {
+          const fill = document.getElementById('fill');
+          new MutationObserver(() => window.burgerBar.push(parseFloat(fill.style.width))).observe(fill, { attributes: true });
+        });
+      });
+      await page.goto(address);
+      const first = await this.firstFrame(page);
+      await this.barCounted(page);
+      await page.screenshot({ path: path.join(this.out, 'first-screen.png') });
+      await this.installable(page, cdp);
+      await this.backBeforeTap(page, trace);
+      await this.stillWhileHidden(page);
+      const transferred = server.bytesSent;
+      await this.soundKept(page, trace);
+      await this.newBuildTakesOver(page, server);
+
+      // Offline: nothing from the network, the game from the service worker's cache.
+      server.refusing = true;
+      await browser.context.setOffline(true);
+      await page.reload();
+      const offline = await this.firstFrame(page);
+      await page.screenshot({ path: path.join(this.out, 'offline-start.png') });
+      if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) this.fail('the offline start was not served by the service worker');
+      await this.soundStillOff(page);
+      const player = new PagePlayer(page, await browser.context.newCDPSession(page), trace, this.out, this.out, 'app');
+      await player.run(['wait 0.6', 'tap playbutton', 'wait 0.6', 'tap nextbutton', 'expect scene more game scene']);
+      if (errors.length) this.fail(`the page failed: ${errors.join('; ')}`);
+      for (const icon of JSON.parse(fs.readFileSync(path.join(this.o.page, 'manifest.webmanifest'))).icons) {
+        fs.copyFileSync(path.join(this.o.page, icon.src), path.join(this.out, `manifest-${icon.purpose}-${icon.sizes}.png`));
+      }
+      console.log(`  app: loading bar counted, installable, back kept before the first tap, still while hidden, sound switch kept, ` +
+        `a new build taking over whole, offline start at ${Math.round(offline)} ms`);
+      console.log(`  app: ${(transferred / 1024).toFixed(0)} KB transferred to the first visit's game and its offline copy (goal: at most 650 KB), first frame at ${Math.round(first)} ms`);
+      console.log(`  app: longest task after the offline start's first frame ${(await longestTask(page)).toFixed(0)} ms (goal: none over 50 ms); pictures in ${this.out}`);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  }
+
+  // The bar rose step by step as the files came, to full by the first frame.
+  async barCounted(page) {
+    const widths = await page.evaluate(() => window.burgerBar);
+    const rising = widths.every((w, i) => i === 0 || w >= widths[i - 1]);
+    if (widths.length < 3 || widths[0] >= 100 || widths[widths.length - 1] !== 100 || !rising) {
+      this.fail(`the loading bar went ${widths.join(', ')} %`);
+    }
+  }
+
+  // Chromium's own check, once the service worker keeps the page.
+  async installable(page, cdp) {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    if ((await cachesOnceSettled(page, (names) => names.length > 0)).length === 0) this.fail('the service worker kept nothing');
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length) this.fail(`not installable: ${installabilityErrors.map((e) => e.errorId).join(', ')}`);
+  }
+
+  // Before any tap: the history's back and a close request (a phone's back gesture, which
+  // Escape is on a desktop) both leave the game where it is, and the next is kept as well.
+  async backBeforeTap(page, trace) {
+    const scene = trace.scene;
+    const address = page.url();
+    for (let i = 0; i < 2; ++i) {
+      await page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+      await pageFrames(page, 2);
+      if (page.url() !== address || trace.scene !== scene) this.fail(`the back key before the first tap left the game for ${page.url()}`);
+    }
+    for (let i = 1; i <= 2; ++i) {
+      await page.keyboard.press('Escape');
+      await pageFrames(page, 2);
+      const watched = await page.evaluate(() => window.burgerBackWatched);
+      if (watched !== i) this.fail(`back gesture ${i} before the first tap was not kept in the game (${watched} kept)`);
+    }
+    if (page.url() !== address || trace.scene !== scene) this.fail('the back gesture before the first tap left the game');
+  }
+
+  // Hidden (another app over the browser, the phone locked): no frame is played and the
+  // game time stands still, its frames still called (headless Chromium shows every page,
+  // so the page is told it is hidden as a browser tells it, and does not stop calling).
+  async stillWhileHidden(page) {
+    // Tells the page and reads the game time at once, so no frame falls between.
+    const hide = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+      return Module._burger_time();
+    }, hidden);
+    const before = await hide(true);
+    const started = Date.now();
+    await pageFrames(page, 30);
+    const hiddenFor = (Date.now() - started) / 1000;
+    const hidden = await hide(false);
+    await pageFrames(page, 3);
+    const back = await page.evaluate(() => Module._burger_time());
+    if (hidden !== before) this.fail(`the game time ran while hidden, from ${before.toFixed(3)} s to ${hidden.toFixed(3)} s`);
+    if (!(back > hidden)) this.fail('the game stood still once shown again');
+    if (back - hidden >= hiddenFor) this.fail(`the ${hiddenFor.toFixed(2)} s hidden were made up once shown again (${(back - hidden).toFixed(3)} s)`);
+  }
+
+  // The grown-up turns the sound off; the page is loaded again: it stays off.
+  async soundKept(page, trace) {
+    const player = new PagePlayer(page, await page.context().newCDPSession(page), trace, this.out, this.out, 'app');
+    await player.run(['wait 0.6', 'tap soundon', 'frames 2']);
+    if ((await page.evaluate(() => Module._burger_sound())) !== 0) this.fail('the speaker button did not turn the sound off');
+    // Written through to IndexedDB, which takes a moment of its own.
+    await page.waitForTimeout(500);
+    await page.reload();
+    await this.firstFrame(page);
+    await this.soundStillOff(page);
+  }
+
+  // A new build on the host: its worker fills a cache of its own whole, takes over and
+  // drops the old one, and the next start is all the new build's.
+  async newBuildTakesOver(page, server) {
+    const next = fs.mkdtempSync(path.join(os.tmpdir(), 'burger-next-build-'));
+    try {
+      for (const f of fs.readdirSync(this.o.page)) {
+        if (!f.startsWith('index.html.')) fs.copyFileSync(path.join(this.o.page, f), path.join(next, f));
+      }
+      const edit = (file, from, to) => {
+        const text = fs.readFileSync(path.join(next, file), 'utf8');
+        if (!text.includes(from)) throw new Error(`app: ${file} has no '${from}' to change for a new build`);
+        fs.writeFileSync(path.join(next, file), text.replace(from, to));
+      };
+      edit('index.html', '<title>', '<meta name="build" content="next"><title>');
+      edit('service-worker.js', /const cacheName = "([^"]+)"/.exec(fs.readFileSync(path.join(next, 'service-worker.js'), 'utf8'))[1], 'burger-next');
+      server.root = next;
+      // The browser looks for a new worker as it comes to the page again (the test asks at once).
+      await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      const kept = await cachesOnceSettled(page, (names) => names.join() === 'burger-next');
+      if (kept.join() !== 'burger-next') this.fail(`the new build's cache did not replace the old: ${kept.join(', ')}`);
+      const wanted = JSON.parse(/const files = (\[.*\]);/.exec(fs.readFileSync(path.join(next, 'service-worker.js'), 'utf8'))[1]).length;
+      const held = await page.evaluate(async () => (await (await caches.open('burger-next')).keys()).length);
+      if (held !== wanted) this.fail(`the new build's cache took over holding ${held} of its ${wanted} files`);
+      await page.reload();
+      await this.firstFrame(page);
+      if (!(await page.evaluate(() => document.querySelector('meta[name="build"]') !== null))) this.fail('the page after a new build is the old one');
+    } finally {
+      server.root = path.resolve(this.o.page);
+      fs.rmSync(next, { recursive: true, force: true });
+    }
+  }
+
+  async soundStillOff(page) {
+    if ((await page.evaluate(() => Module._burger_sound())) !== 0) this.fail('the sound switch was on again after a reload');
   }
 }
 
@@ -374,7 +609,9 @@ async function main() {
   const server = await serve(o.page);
   try {
     // Each run in a browser of its own, all at once.
-    const results = await Promise.allSettled(o.runs.map((run) => playRun(o, server, path.resolve(run.split(':')[0]) + run.slice(run.indexOf(':')))));
+    const runs = o.runs.map((run) => playRun(o, server, path.resolve(run.split(':')[0]) + run.slice(run.indexOf(':'))));
+    if (o.app) runs.push(new AppCheck(o, o.app).run());
+    const results = await Promise.allSettled(runs);
     const failed = results.filter((r) => r.status === 'rejected').map((r) => r.reason.message);
     if (failed.length) throw new Error(failed.join('\n'));
   } finally {
@@ -385,3 +622,5 @@ async function main() {
 if (require.main === module) {
   main().then(() => console.log('browser test: passed'), (e) => { console.error(`browser test: ${e.message}`); process.exit(1); });
 }
+
+module.exports = { PagePlayer, Trace, watchLongTasks, longestTask, cachesOnceSettled };

@@ -12,7 +12,8 @@ namespace burger {
 
 PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen,
                          const Assets& assets, const ArtCache* cache, TaskRunner& tasks,
-                         const std::function<bool(const std::string& key)>& drawn, bool firstFrame, Cached cached) {
+                         const std::function<bool(const std::string& key)>& drawn, bool firstFrame, Cached cached)
+    : tasks_(tasks) {
     std::vector<std::pair<SpriteKey, bool>> keys; // and whether it is drawn fixed
     std::set<std::string> seen;
     for (const SpriteDraw& d : draws) {
@@ -93,6 +94,8 @@ std::optional<Raster> PreparedArt::take(const std::string& key) {
     for (const auto& item : items_) {
         if (!item->taken && item->key == key) {
             item->taken = true;
+            while (item->raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready && tasks_.runOneWaiting()) {
+            }
             return item->raster.get(); // none where it was only written to the cache
         }
     }

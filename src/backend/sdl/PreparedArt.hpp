@@ -45,9 +45,9 @@ public:
     PreparedArt(const PreparedArt&) = delete;
     PreparedArt& operator=(const PreparedArt&) = delete;
 
-    // The raster of this key, waiting for it if it is still being made, or none if it
-    // was not asked for or is not held. The caller owns what it takes; a null surface if
-    // it could not be drawn.
+    // The raster of this key, waiting for it if it is still being made (making it, where
+    // the tasks wait for the caller's thread), or none if it was not asked for or is not
+    // held. The caller owns what it takes; a null surface if it could not be drawn.
     std::optional<Raster> take(const std::string& key);
 
     // A raster made already and not taken, with what its draw is, without waiting; none
@@ -71,6 +71,7 @@ private:
         ~Item();
     };
     std::vector<std::shared_ptr<Item>> items_;
+    TaskRunner& tasks_;
 };
 
 } // namespace burger

@@ -25,6 +25,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "backend/web/WebDevice.hpp"
+#include "backend/web/WebPage.hpp"
 #include "backend/web/WebQueries.hpp"
 
 #include <emscripten.h>
@@ -145,7 +146,12 @@ public:
         settings_ = std::make_unique<UserSettings>(
             options_.launch.userFolder.value_or(settingsFolder()), [this](const std::string& line) { device_->log(line); });
         engine_->services().sound.setOn(settings_->sound());
-        engine_->services().sound.onChange = [this](bool on) { settings_->setSound(on); };
+        engine_->services().sound.onChange = [this](bool on) {
+            settings_->setSound(on);
+#ifdef __EMSCRIPTEN__
+            WebPage::keepUserFolder();
+#endif
+        };
         engine_->services().gate.setOn(options_.launch.parentalGate);
         // A new question every run, as every time the gate shows.
         engine_->services().gate.seed(std::random_device{}());
@@ -277,7 +283,7 @@ private:
 
     void handle(const SDL_Event& e) {
         if (lifecycle_.handle(e)) {
-            audio_->setPaused(lifecycle_.paused());
+            audio_->setPaused(paused());
         }
         switch (e.type) {
         case SDL_QUIT: device_->quit(); break;
@@ -363,8 +369,14 @@ private:
         while (SDL_PollEvent(&e)) {
             survive([&] { handle(e); });
         }
-        steps_->setFrozen(lifecycle_.paused());
-        if (lifecycle_.paused()) {
+#ifdef __EMSCRIPTEN__
+        if (const bool unseen = WebPage::unseen(); unseen != unseen_) {
+            unseen_ = unseen;
+            audio_->setPaused(paused());
+        }
+#endif
+        steps_->setFrozen(paused());
+        if (paused()) {
 #ifndef __EMSCRIPTEN__
             // In the background: no drawing, and game time stands still.
             SDL_WaitEventTimeout(nullptr, 100);
@@ -382,6 +394,7 @@ private:
         // Drawn even when no step ran: a screen faster than the steps still shows every frame.
         survive([&] { screen_->show(*engine_); });
         survive([&] { audio_->update(); });
+        survive([&] { tasks_->betweenFrames(); });
 
         if (capped_ && !done_) {
             // Where vsync does not pace the frames, at most 60 a second.
@@ -407,6 +420,9 @@ private:
             }
         }
     }
+
+    // In the background, or where the player cannot see it: no drawing, and game time stands still.
+    bool paused() const { return lifecycle_.paused() || unseen_; }
 
     void finish() {
         if (!trace_) {
@@ -447,6 +463,7 @@ private:
     std::set<std::string> raised_; // what the frames raised, each said once
     int nextFinger_ = 1;
     WindowLifecycle lifecycle_;
+    bool unseen_ = false; // a page hidden or held upright
     Uint64 frequency_ = 1;
     bool capped_ = false;
     bool done_ = false;

@@ -38,6 +38,7 @@ set(BURGER_ASSET_DIR "${CMAKE_CURRENT_SOURCE_DIR}/assets")
 add_subdirectory(src)
 target_sources(burger_backends PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebDevice.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebPage.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebQueries.cpp)
 
 # The assets are packed into burger.data under /assets, which the page names to the game.
@@ -53,6 +54,18 @@ target_link_options(burger PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2
-  -sEXPORTED_RUNTIME_METHODS=ccall
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS
+  -lidbfs.js
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-functions.json)
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+# The folder a host serves (site/): the page with its loader, the game's files named by
+# their content and precompressed, the app's manifest and icons, the service worker.
+set(BURGER_WEB_PAGE ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web)
+find_program(BURGER_NODE NAMES node nodejs REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
+  COMMAND ${BURGER_NODE} ${BURGER_WEB_PAGE}/make_site.js ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/site
+  DEPENDS burger ${BURGER_WEB_PAGE}/make_site.js ${BURGER_WEB_PAGE}/index.html ${BURGER_WEB_PAGE}/loader.js
+          ${BURGER_WEB_PAGE}/service-worker.js ${BURGER_ASSET_DIR}/art/loading_burger.svg
+  COMMENT "Making the site to host in site/"
+  VERBATIM)
+add_custom_target(burger_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)

@@ -5,6 +5,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/SoundSwitch.hpp"
 
 #include <emscripten.h>
 
@@ -62,6 +63,9 @@ void WebQueries::answerFrom(Engine& e) { engine = &e; }
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE double burger_time() { return burger::engine ? burger::engine->now() : 0.0; }
+
+// Whether the game's sound switch is on.
+EMSCRIPTEN_KEEPALIVE int burger_sound() { return burger::engine && burger::engine->services().sound.on() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE double burger_frame() {
     return burger::engine ? static_cast<double>(burger::engine->frameNumber()) : 0.0;
