@@ -4,6 +4,7 @@
 #include "backend/sdl/PreparedArt.hpp"
 #include "backend/sdl/SoftwareWarp.hpp"
 #include "backend/sdl/SpriteRaster.hpp"
+#include "backend/sdl/TextureStore.hpp"
 #include "platform/Renderer.hpp"
 
 #include <SDL.h>
@@ -52,22 +53,24 @@ public:
     // after its first frame, and whenever it makes a texture that would go over.
     // What was made ready for other scenes than this one goes after its first frame,
     // unless it asks for it again by then.
-    void sceneChanged(const std::string& scene);
+    void sceneChanged(const std::string& scene) { store_.sceneChanged(scene); }
     // Trims as above before the new scene's first frame, which draws `firstFrame` over
     // `clear`: only what that frame does not draw of the earlier scenes' textures.
     void trimBefore(const std::vector<SpriteDraw>& firstFrame, std::optional<Colour> clear);
     // Sprites drawn ahead for `scene`, taken instead of rasterising them when first drawn.
     // `firstFrame`: the art of its first frame, rather than what it hides at first.
-    void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art, bool firstFrame);
+    void usePrepared(const std::string& scene, std::unique_ptr<PreparedArt> art, bool firstFrame) {
+        store_.usePrepared(scene, std::move(art), firstFrame);
+    }
     // Whether art for `scene`'s first frame is made ready already; all that is made ready
     // for it is kept then past this scene's first frame.
-    bool keepPrepared(const std::string& scene);
+    bool keepPrepared(const std::string& scene) { return store_.keepPrepared(scene); }
     // Whether what `scene` hides at first is being made ready already.
-    bool hasHiddenPrepared(const std::string& scene) const;
+    bool hasHiddenPrepared(const std::string& scene) const { return store_.hasHiddenPrepared(scene); }
     // Where fresh rasters are written to the cache (in line unless set).
-    void useTasks(TaskRunner& tasks) { tasks_ = &tasks; }
+    void useTasks(TaskRunner& tasks) { store_.useTasks(tasks); }
     // Whether the texture of this key is there to draw.
-    bool hasTexture(const std::string& key) const { return textures_.count(key) != 0; }
+    bool hasTexture(const std::string& key) const { return store_.hasTexture(key); }
 
     // The pixel size a picture is rasterised at for a drawn size.
     static SDL_Point rasterPixels(Vec2 rasterSize);
@@ -77,88 +80,27 @@ public:
 
     // A picture that cannot be read or drawn is left out of every frame, reported here
     // once (stderr unless set): bad art never stops a child's game.
-    void reportMissesTo(std::function<void(const std::string& message)> report) { reportMiss_ = std::move(report); }
+    void reportMissesTo(std::function<void(const std::string& message)> report) {
+        store_.reportMissesTo(std::move(report));
+    }
 
     // Pictures rasterised before are read back from here (the window's renderer only).
-    void useCache(const ArtCache* cache) { cache_ = cache; }
+    void useCache(const ArtCache* cache) { store_.useCache(cache); }
 
 private:
-    struct Texture {
-        // A see-through picture of one colour is a small tile of that colour, opaque, its
-        // alpha given as the draw's; one drawn through the warp has only its pixels.
-        SDL_Texture* texture;
-        SDL_Surface* pixels;
-        PixelSurvey survey;
-        std::size_t bytes;
-        long long lastDrawn; // frame number
-    };
-    // `warped`: drawn through the warp, so its pixels are kept rather than a texture.
-    // The raster's surface is freed, unless kept as those pixels or `keepSurface`.
-    Texture* upload(const std::string& key, const std::string& name, const Raster& raster, bool warped,
-                    bool keepSurface = false);
-    // Rasterises a picture the textures do not hold (read back from the cache where it is
-    // there) and uploads it.
-    Texture* rasteriseAndUpload(const std::string& key, const std::string& name, const std::string& svg,
-                                const SpriteKey& sprite, bool warped);
-    Texture* sprite(const SpriteKey& key, bool warped);
-    // The cached raster read straight into a texture's own pixels, in the software renderer,
-    // so that no screenful is held beside it; null where the cache does not hold it.
-    Texture* readIntoTexture(const std::string& key, const SpriteKey& sprite, const std::string& svg);
-    // A background laid over the clear rasterised a band at a time into its texture and
-    // its cache entry, so that no screenful is held beside the texture (the software
-    // renderer); null where it cannot be cut in bands.
-    Texture* backgroundInBands(const std::string& key, const SpriteKey& sprite, const std::string& svg);
-    // The texture of a picture the cache holds, read from there; null where it does not.
-    Texture* fromCache(const std::string& key, const SpriteKey& sprite, bool warped);
-    static void release(Texture& texture);
+    using Texture = TextureStore::Texture;
     void drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend);
     // `size`: the picture's raster, of which `filled` columns show.
     void drawUniform(const Texture& texture, const SpriteDraw& d, const SDL_Rect* atRest, Uint8 alpha, int filled,
                      SDL_Point size);
-    Texture* particleShape(const std::string& shape, int size);
-    const std::string* svgText(const std::string& name);
     void flushClear();
-    // Uploads some of what is ready for the scene to come, so that its first frame need not.
-    void uploadAhead();
-    // Whether a picture of w x h pixels on screen is drawn through the warp.
-    bool warpedFor(int w, int h, bool fixed) const;
     // Draws the waiting see-through colour but where `covered` (screen pixels) is about
     // to be drawn over with opaque ones.
     void flushFill(const SDL_Rect& covered);
-    // Drops textures of earlier scenes but those named in `keep` down to the budget, with
-    // room made for `coming` bytes more.
-    void trimEarlier(const std::unordered_set<std::string>& keep, std::size_t coming);
-    // Whether a texture is the scene's own (drawn since it showed, kept for its first frame
-    // or uploaded for the scene to come), the bytes of all such, and the room for textures:
-    // a few screens' worth.
-    bool isOwn(const std::string& key, const Texture& texture, const std::unordered_set<std::string>& keep) const;
-    std::size_t ownBytes(const std::unordered_set<std::string>& keep) const;
-    std::size_t roomBytes() const;
-
-    void miss(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
-    // SDL's own software renderer, which scales and turns pictures slowly.
-    bool software_;
     SoftwareWarp warp_;
-    // Opaque art is kept in the window's own pixel format, so drawing it is a plain copy.
-    Uint32 opaqueFormat_;
-    const Assets& assets_;
-    const ArtCache* cache_ = nullptr;
-    InlineTasks inLine_;
-    TaskRunner* tasks_ = &inLine_;
-    std::unordered_map<std::string, Texture> textures_;
-    std::unordered_map<std::string, std::string> svgText_;
-    struct Prepared {
-        std::string scene;
-        std::unique_ptr<PreparedArt> art;
-        bool firstFrame; // the scene's first frame, not art it hides at first
-        bool kept;       // asked for from the scene shown now
-    };
-    std::vector<Prepared> prepared_;
-    std::unordered_set<std::string> missing_;
-    std::unordered_set<std::string> firstFrameKeys_; // of the new scene, until its first frame is drawn
-    std::function<void(const std::string& message)> reportMiss_;
+    TextureStore store_;
     SDL_Point output_{1, 1};
     std::optional<Colour> pendingClear_;
     // A see-through colour at rest (a dim) waits for the next draw, and is not drawn
@@ -168,13 +110,6 @@ private:
         SDL_Rect rect;
     };
     std::optional<PendingFill> pendingFill_;
-    long long frame_ = 0;
-    long long madeThisFrame_ = 0; // pixels of the textures made this frame
-    std::string scene_; // shown now
-    // Textures uploaded ahead, by key, with the scene they are for: not trimmed before it shows.
-    std::unordered_map<std::string, std::string> ahead_;
-    long long sceneFirstFrame_ = 0;
-    bool trimAfterFrame_ = false;
 };
 
 } // namespace burger
