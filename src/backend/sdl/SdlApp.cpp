@@ -1,6 +1,7 @@
 #include "backend/sdl/SdlApp.hpp"
 
 #include "backend/Memory.hpp"
+#include "backend/PresentPacer.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/GameScreen.hpp"
@@ -29,6 +30,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +40,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace burger {
 
@@ -244,6 +247,7 @@ private:
         case SDL_QUIT: device_->quit(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_->renderer().dropTextures();
+            if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && pacer_) pacer_->setRefreshRate(refreshRate());
             break;
         case SDL_AUDIODEVICEREMOVED:
             if (e.adevice.iscapture == 0) audio_->deviceRemoved(e.adevice.which);
@@ -283,21 +287,25 @@ private:
         }
     }
 
-    // Whether presenting waits for the screen's refresh; where it does not, the loop
-    // paces itself.
-    bool presentWaitsForVsync() const {
+    // Whether the renderer claims that presenting waits for the screen's refresh.
+    bool claimsVsync() const {
         SDL_RendererInfo info;
         return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
 
+    // The refresh rate of the display the window is on, 0 where it reports none.
+    int refreshRate() const {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    }
+
     void loop() {
-        frequency_ = SDL_GetPerformanceFrequency();
-        capped_ = !presentWaitsForVsync();
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
         // Whole steps of 1/60 s, as the headless runner plays, whatever the screen's rate.
-        steps_.emplace(frequency_);
+        steps_.emplace(frequency);
 #ifdef __EMSCRIPTEN__
         // The page calls each frame at the screen's rate, and main returns meanwhile.
-        capped_ = false;
         emscripten_set_main_loop_arg(
             [](void* self) {
                 Window& window = *static_cast<Window*>(self);
@@ -309,6 +317,13 @@ private:
             },
             this, 0, 0);
 #else
+        pacer_.emplace(
+            frequency, [] { return SDL_GetPerformanceCounter(); },
+            [frequency](std::uint64_t ticks) {
+                std::this_thread::sleep_for(std::chrono::nanoseconds(ticks * 1'000'000'000 / frequency));
+            });
+        pacer_->setVsync(claimsVsync());
+        pacer_->setRefreshRate(refreshRate());
         while (tick()) {
         }
         finish();
@@ -343,14 +358,8 @@ private:
         // Drawn even when no step ran: a screen faster than the steps still shows every frame.
         screen_->show(*engine_);
         audio_->update();
-
-        if (capped_ && !done_) {
-            // Where vsync does not pace the frames, at most 60 a second.
-            const double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency_);
-            if (spent < 1.0 / 60.0) {
-                SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
-            }
+        if (pacer_ && !done_) {
+            pacer_->presented();
         }
         return true;
     }
@@ -384,10 +393,9 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = 1;
     WindowLifecycle lifecycle_;
-    Uint64 frequency_ = 1;
-    bool capped_ = false;
     bool done_ = false;
     std::optional<FixedStep> steps_;
+    std::optional<PresentPacer> pacer_; // the page's frames are paced by the browser
 };
 
 } // namespace
