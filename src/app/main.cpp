@@ -62,7 +62,8 @@ Options:
                     the game time, the scene and the fill of every less than full image.
                     Headless, the events are scene loads, ad requests, ads shown and
                     their audience, opened addresses, sounds, music changes, log lines,
-                    resolution requests and quit; in a window, scene loads only
+                    resolution requests and quit; in a window, scene loads and, before
+                    the end, the frames presented
   --shots DIR       headless: where `screenshot NAME` writes NAME.png, NAME a plain name
                     (without it, screenshots are skipped)
   --script FILE     headless: the play script to run

@@ -246,14 +246,14 @@ private:
         switch (e.type) {
         case SDL_QUIT: device_->quit(); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_->renderer().dropTextures();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_->dropTextures();
             if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && pacer_) pacer_->setRefreshRate(refreshRate());
             break;
         case SDL_AUDIODEVICEREMOVED:
             if (e.adevice.iscapture == 0) audio_->deviceRemoved(e.adevice.which);
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: screen_->renderer().dropTextures(); break;
+        case SDL_RENDER_DEVICE_RESET: screen_->dropTextures(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: key(e.key); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -357,6 +357,7 @@ private:
         }
         // Drawn even when no step ran: a screen faster than the steps still shows every frame.
         screen_->show(*engine_);
+        ++presents_;
         audio_->update();
         if (pacer_ && !done_) {
             pacer_->presented();
@@ -366,6 +367,8 @@ private:
 
     void finish() {
         if (trace_.is_open()) {
+            // The window's own: how many frames it presented for its steps.
+            writeTraceLine(trace_, "presents", {{"presents", presents_}}, engine_->now(), engine_->frameNumber());
             writeTraceEnd(trace_, *engine_);
         }
     }
@@ -394,6 +397,7 @@ private:
     int nextFinger_ = 1;
     WindowLifecycle lifecycle_;
     bool done_ = false;
+    long long presents_ = 0;
     std::optional<FixedStep> steps_;
     std::optional<PresentPacer> pacer_; // the page's frames are paced by the browser
 };

@@ -69,13 +69,24 @@ bool isSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// The part of `piece` (texture pixels) inside `src`, drawn where `src` is drawn at `at`.
+// The part of `piece` (texture pixels) inside `src`, drawn where `src` is drawn at `at`:
+// only what lies within the renderer's clip (a frame redrawn where it changed), as an
+// OpenGL renderer on the CPU shades much of a draw that it clips away.
 void copyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& piece, SDL_Point at) {
     SDL_Rect part;
-    if (SDL_IntersectRect(&src, &piece, &part)) {
-        const SDL_Rect dst{at.x + part.x - src.x, at.y + part.y - src.y, part.w, part.h};
-        SDL_RenderCopy(renderer, texture, &part, &dst);
+    if (!SDL_IntersectRect(&src, &piece, &part)) {
+        return;
     }
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        const SDL_Rect clipInTexture{clip.x - at.x + src.x, clip.y - at.y + src.y, clip.w, clip.h};
+        if (!SDL_IntersectRect(&part, &clipInTexture, &part)) {
+            return;
+        }
+    }
+    const SDL_Rect dst{at.x + part.x - src.x, at.y + part.y - src.y, part.w, part.h};
+    SDL_RenderCopy(renderer, texture, &part, &dst);
 }
 
 } // namespace
@@ -192,7 +203,13 @@ void SdlRenderer::clear(Colour c) {
 void SdlRenderer::flushClear() {
     if (pendingClear_) {
         SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
-        SDL_RenderClear(renderer_);
+        if (SDL_RenderIsClipEnabled(renderer_)) {
+            // A frame redrawn only where it changed (KeptFrame): a clear would take all of it.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, nullptr);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
         pendingClear_.reset();
     }
 }
@@ -530,8 +547,7 @@ SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::
 void SdlRenderer::drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend) {
     const SDL_Rect& core = texture.survey.opaqueCore;
     if (!blend || core.w <= 0) {
-        const SDL_Rect dst{at.x, at.y, src.w, src.h};
-        SDL_RenderCopy(renderer_, texture.texture, &src, &dst);
+        copyPiece(renderer_, texture.texture, src, src, at);
         return;
     }
     // The opaque middle copied, the edges round it blended.
