@@ -439,31 +439,43 @@ void steadyPlay() {
     };
     for (const Driver driver : {Driver{"default renderer", nullptr}, Driver{"software renderer", "software"}}) {
         if (driver.renderDriver) setenv("SDL_RENDER_DRIVER", driver.renderDriver, 1);
-        const PlayFigure bare = barePlay();
-        if (!bare.ok) {
+        // The bare loop before every third screen, so that its figure, the median, sees the
+        // machine as the screens do.
+        std::vector<double> bares;
+        std::vector<PlayFigure> games;
+        for (std::size_t k = 0; k < std::size(screens); ++k) {
+            if (k % 3 == 0) {
+                if (const PlayFigure bare = barePlay(); bare.ok) bares.push_back(bare.cpu);
+            }
+            games.push_back(windowPlay(screens[k].scene));
+        }
+        unsetenv("SDL_RENDER_DRIVER");
+        if (bares.empty()) {
             std::printf("steady play, %s: bare_sdl_loop failed; no figures\n", driver.label);
-            unsetenv("SDL_RENDER_DRIVER");
             continue;
         }
-        std::printf("steady play, offscreen, %s, 960 x 640, bare loop: %.2f CPU s in 10 s\n", driver.label, bare.cpu);
+        const double bare = median(bares);
+        std::printf("steady play, offscreen, %s, 960 x 640, bare loop: %.2f CPU s in 10 s (median of %zu runs, "
+                    "%.2f to %.2f)\n",
+                    driver.label, bare, bares.size(), *std::min_element(bares.begin(), bares.end()),
+                    *std::max_element(bares.begin(), bares.end()));
         int presentsMet = 0, cpuMet = 0;
-        for (const Screen& screen : screens) {
-            const PlayFigure game = windowPlay(screen.scene);
+        for (std::size_t k = 0; k < std::size(screens); ++k) {
+            const PlayFigure& game = games[k];
             if (!game.ok) {
-                std::printf("steady play, %s, %s: burger failed; no figure\n", driver.label, screen.label);
+                std::printf("steady play, %s, %s: burger failed; no figure\n", driver.label, screens[k].label);
                 continue;
             }
-            const double ratio = game.cpu / bare.cpu;
+            const double ratio = game.cpu / bare;
             presentsMet += game.presents <= 620 ? 1 : 0;
             cpuMet += ratio <= 1.5 ? 1 : 0;
             std::printf("steady play, offscreen, %s, 960 x 640, %s: %lld presents in %lld steps (goal <= 620: %s), "
                         "%.2f CPU s = %.2fx the bare loop (goal <= 1.5x: %s)\n",
-                        driver.label, screen.label, game.presents, game.steps, verdict(game.presents <= 620),
+                        driver.label, screens[k].label, game.presents, game.steps, verdict(game.presents <= 620),
                         game.cpu, ratio, verdict(ratio <= 1.5));
         }
         std::printf("steady play, offscreen, %s: presents met on %d of %zu screens, CPU on %d of %zu\n", driver.label,
                     presentsMet, std::size(screens), cpuMet, std::size(screens));
-        unsetenv("SDL_RENDER_DRIVER");
     }
 }
 

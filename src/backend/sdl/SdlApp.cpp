@@ -179,7 +179,6 @@ private:
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         const bool init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         // With no display SDL falls back to drawing off screen, where nobody could play:
         // only take that when it is asked for by name (the start-up benchmark does).
@@ -205,6 +204,10 @@ private:
             if (!sdlRenderer_) {
                 sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             }
+            // The game's pictures are smoothed where they are scaled; set after the renderer
+            // is made, so that the texture SDL may present a software renderer's pixels
+            // through is copied pixel for pixel, as cheaply as can be.
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         }
         if (!window_ || !sdlRenderer_) {
             std::fprintf(stderr, "burger: cannot open a window: %s\n", SDL_GetError());

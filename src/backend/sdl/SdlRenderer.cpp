@@ -64,6 +64,14 @@ Uint32 opaqueFormatOf(SDL_Renderer* renderer) {
     return screen == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
+// Set only where it changes: a renderer may take the change for new state to draw with.
+void useScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode now;
+    if (SDL_GetTextureScaleMode(texture, &now) != 0 || now != mode) {
+        SDL_SetTextureScaleMode(texture, mode);
+    }
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -357,6 +365,7 @@ SdlRenderer::Texture* SdlRenderer::upload(const std::string& key, const std::str
             throw GameError("art '" + name + "': no texture: " + SDL_GetError());
         }
         SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tile, SDL_ScaleModeNearest); // one colour however it is sampled
         return &(textures_[key] = Texture{tile, nullptr, raster.pixels, pixels.size() * 4, frame_});
     }
     if (warped) {
@@ -545,6 +554,9 @@ SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::
 }
 
 void SdlRenderer::drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend) {
+    // Pixel for pixel: a renderer drawing on the CPU smooths a picture at twice the cost of
+    // copying it, for the same pixels.
+    useScaleMode(texture.texture, SDL_ScaleModeNearest);
     const SDL_Rect& core = texture.survey.opaqueCore;
     if (!blend || core.w <= 0) {
         copyPiece(renderer_, texture.texture, src, src, at);
@@ -685,6 +697,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         return;
     }
     flush();
+    useScaleMode(texture->texture, SDL_ScaleModeLinear);
     // It still turns about the whole picture's centre.
     src = {0, 0, filled, key.height};
     const SDL_FRect scaled{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};
