@@ -95,6 +95,7 @@ void KeptFrame::drawSprite(const SpriteDraw& d) {
     Draw& draw = now_.emplace_back();
     draw.name = *d.sprite;
     draw.sprite = d;
+    draw.sprite.sprite = nullptr; // pointed at the name as it is drawn: the frames' draws move
     // Turned about its centre: the rectangle round the turned one.
     const float turn = d.rotation * static_cast<float>(M_PI) / 180.0f;
     const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
