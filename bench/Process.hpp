@@ -10,6 +10,7 @@ struct ProcessRun {
     bool ok = false;         // it ran and exited with 0
     double seconds = 0;      // wall time from spawn to exit
     long peakKilobytes = 0;  // its largest resident set
+    double cpuSeconds = 0;   // the CPU time of all its threads, user and system
     std::string output;      // what it wrote to stdout, when asked for
 };
 

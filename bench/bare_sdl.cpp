@@ -4,6 +4,8 @@
 // 960 x 640. Built also linked with the game's other SDL libraries, to show what each
 // of them costs a start on its own, and drawing one screen-sized texture before its
 // present, to show the least a first frame with art in it costs through the renderer.
+// And as the floor of steady play's cost: `bare_sdl_loop W H FRAMES` draws that texture
+// and presents it FRAMES times at 60 frames a second, polling events before each.
 #include <SDL.h>
 #if defined(BARE_WITH_IMAGE)
 #include <SDL_image.h>
@@ -17,10 +19,17 @@
 #if defined(BARE_WITH_TEXTURE)
 #include <vector>
 #endif
+#if defined(BARE_LOOP)
+#include <chrono>
+#include <thread>
+#endif
 
 int main(int argc, char** argv) {
-    const int width = argc == 3 ? std::atoi(argv[1]) : 960;
-    const int height = argc == 3 ? std::atoi(argv[2]) : 640;
+    const int width = argc >= 3 ? std::atoi(argv[1]) : 960;
+    const int height = argc >= 3 ? std::atoi(argv[2]) : 640;
+#if defined(BARE_LOOP)
+    const long frames = argc == 4 ? std::atol(argv[3]) : 600;
+#endif
 #if defined(BARE_WITH_IMAGE)
     // Only so that the library is really linked and loaded.
     if (IMG_Linked_Version() == nullptr) return 1;
@@ -58,6 +67,17 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr) != 0) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;
+    }
+#endif
+#if defined(BARE_LOOP)
+    // Paced by the clock: the offscreen driver's renderer claims vsync and does not wait.
+    const auto start = std::chrono::steady_clock::now();
+    for (long frame = 1; frame < frames; ++frame) {
+        SDL_RenderPresent(renderer);
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667) * frame);
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     }
 #endif
     SDL_RenderPresent(renderer);

@@ -379,7 +379,108 @@ void steadyFrames() {
                 worstLabel.c_str(), worstScene, goalMs, verdict(worstScene <= goalMs));
 }
 
-// 5. What a release ships: the stripped executable and the assets folder.
+// 5. Steady play in the window: the game itself on the offscreen driver, for 10 s of
+// play on a screen, against the bare loop presenting one screen-sized texture at 60 Hz.
+// Both are run for 2 s and for 12 s, and the figures are the differences, so that neither
+// start counts; the art cache is warm.
+struct PlayFigure {
+    bool ok = false;
+    long long presents = 0, steps = 0;
+    double cpu = 0;
+};
+
+constexpr int playWarm = 120, playSteps = 600;
+
+// The presents a window's trace says it made.
+long long tracedPresents(const std::string& trace) {
+    std::ifstream in(trace);
+    long long presents = -1;
+    for (std::string line; std::getline(in, line);) {
+        if (const auto at = line.find("\"presents\":"); at != std::string::npos) {
+            presents = std::atoll(line.c_str() + at + 11);
+        }
+    }
+    return presents;
+}
+
+PlayFigure windowPlay(const std::string& scene) {
+    const std::string trace = benchData + "/play.jsonl";
+    const auto run = [&](int steps) {
+        const bench::ProcessRun r =
+            bench::runProcess({BURGER_EXE, "--scene", scene, "--frames", std::to_string(steps), "--trace", trace});
+        return std::pair{r, r.ok ? tracedPresents(trace) : -1};
+    };
+    run(30); // the art cache warm
+    const auto [shortRun, shortPresents] = run(playWarm);
+    const auto [longRun, longPresents] = run(playWarm + playSteps);
+    if (shortPresents < 0 || longPresents < 0) return {};
+    return {true, longPresents - shortPresents, playSteps, longRun.cpuSeconds - shortRun.cpuSeconds};
+}
+
+PlayFigure barePlay() {
+    const auto run = [](int frames) {
+        return bench::runProcess({BARE_SDL_LOOP_EXE, "960", "640", std::to_string(frames)});
+    };
+    const bench::ProcessRun shortRun = run(playWarm), longRun = run(playWarm + playSteps);
+    if (!shortRun.ok || !longRun.ok) return {};
+    return {true, playSteps, playSteps, longRun.cpuSeconds - shortRun.cpuSeconds};
+}
+
+void steadyPlay() {
+    struct Screen {
+        const char* label;
+        const char* scene;
+    };
+    const Screen screens[] = {{"menu", "scene 1"}, {"scene 2", "scene 2"}, {"scene 3", "scene 3"},
+                              {"scene 4", "scene 4"}, {"scene5", "scene5"},   {"scene6", "scene6"},
+                              {"scene7", "scene7"}, {"scene8", "scene8"},   {"scene9", "scene9"}};
+    struct Driver {
+        const char* label;
+        const char* renderDriver; // SDL_RENDER_DRIVER, none for the driver's default
+    };
+    for (const Driver driver : {Driver{"default renderer", nullptr}, Driver{"software renderer", "software"}}) {
+        if (driver.renderDriver) setenv("SDL_RENDER_DRIVER", driver.renderDriver, 1);
+        // The bare loop before every third screen, so that its figure, the median, sees the
+        // machine as the screens do.
+        std::vector<double> bares;
+        std::vector<PlayFigure> games;
+        for (std::size_t k = 0; k < std::size(screens); ++k) {
+            if (k % 3 == 0) {
+                if (const PlayFigure bare = barePlay(); bare.ok) bares.push_back(bare.cpu);
+            }
+            games.push_back(windowPlay(screens[k].scene));
+        }
+        unsetenv("SDL_RENDER_DRIVER");
+        if (bares.empty()) {
+            std::printf("steady play, %s: bare_sdl_loop failed; no figures\n", driver.label);
+            continue;
+        }
+        const double bare = median(bares);
+        std::printf("steady play, offscreen, %s, 960 x 640, bare loop: %.2f CPU s in 10 s (median of %zu runs, "
+                    "%.2f to %.2f)\n",
+                    driver.label, bare, bares.size(), *std::min_element(bares.begin(), bares.end()),
+                    *std::max_element(bares.begin(), bares.end()));
+        int presentsMet = 0, cpuMet = 0;
+        for (std::size_t k = 0; k < std::size(screens); ++k) {
+            const PlayFigure& game = games[k];
+            if (!game.ok) {
+                std::printf("steady play, %s, %s: burger failed; no figure\n", driver.label, screens[k].label);
+                continue;
+            }
+            const double ratio = game.cpu / bare;
+            presentsMet += game.presents <= 620 ? 1 : 0;
+            cpuMet += ratio <= 1.5 ? 1 : 0;
+            std::printf("steady play, offscreen, %s, 960 x 640, %s: %lld presents in %lld steps (goal <= 620: %s), "
+                        "%.2f CPU s = %.2fx the bare loop (goal <= 1.5x: %s)\n",
+                        driver.label, screens[k].label, game.presents, game.steps, verdict(game.presents <= 620),
+                        game.cpu, ratio, verdict(ratio <= 1.5));
+        }
+        std::printf("steady play, offscreen, %s: presents met on %d of %zu screens, CPU on %d of %zu\n", driver.label,
+                    presentsMet, std::size(screens), cpuMet, std::size(screens));
+    }
+}
+
+// 6. What a release ships: the stripped executable and the assets folder.
 void size() {
     const std::string stripped = benchData + "/burger.stripped";
     const bench::ProcessRun strip = bench::runProcess({"/usr/bin/strip", "-o", stripped, BURGER_EXE});
@@ -522,11 +623,13 @@ int main(int argc, char** argv) {
     // Each part by name (`burger_bench steady size`), or all of them in order.
     const std::vector<std::pair<std::string, void (*)()>> parts{
         {"simulation", simulation}, {"startup", startUp}, {"steps", stepChangesAndMemory},
-        {"steady", steadyFrames},   {"size", size},       {"engine", frameCost}, {"hand", handCost}};
+        {"steady", steadyFrames},   {"play", steadyPlay}, {"size", size},
+        {"engine", frameCost},      {"hand", handCost}};
     std::vector<std::string> chosen(argv + 1, argv + argc);
     for (const std::string& name : chosen) {
         if (std::none_of(parts.begin(), parts.end(), [&](const auto& part) { return part.first == name; })) {
-            std::fprintf(stderr, "burger_bench: no part \"%s\" (simulation, startup, steps, steady, size, engine, hand)\n",
+            std::fprintf(stderr,
+                         "burger_bench: no part \"%s\" (simulation, startup, steps, steady, play, size, engine, hand)\n",
                          name.c_str());
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);

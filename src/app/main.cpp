@@ -65,7 +65,8 @@ Options:
                     Headless, the events are scene loads, ad requests, ads shown and
                     their audience, opened addresses, sounds, the game's answers to the
                     child (feedback: a pop, a boop, a cheer), music changes, log lines,
-                    resolution requests and quit; in a window, scene loads only
+                    resolution requests and quit; in a window, scene loads, the showing
+                    hand's gestures and, before the end, the frames presented
   --shots DIR       headless: where `screenshot NAME` writes NAME.png, NAME a plain name
                     (without it, screenshots are skipped)
   --script FILE     headless: the play script to run

@@ -10,7 +10,8 @@
 namespace burger {
 
 GameScreen::GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCache* cache, TaskRunner& tasks)
-    : sdl_(renderer), assets_(assets), cache_(cache), tasks_(tasks), renderer_(renderer, assets) {
+    : sdl_(renderer), assets_(assets), cache_(cache), tasks_(tasks), renderer_(renderer, assets),
+      kept_(renderer, renderer_, KeptFrame::keepingFor(renderer)) {
     renderer_.useCache(cache);
     renderer_.useTasks(tasks);
 }
@@ -20,10 +21,11 @@ void GameScreen::draw(const Engine& engine) {
         renderer_.trimBefore(firstFrameSprites(engine.sceneDefinition(), engine.camera()),
                              engine.sceneDefinition().background);
     }
-    drawScene(engine.scene(), engine.camera(), renderer_, engine.drawnPulse(), engine.flourishes());
+    drawScene(engine.scene(), engine.camera(), kept_, engine.drawnPulse(), engine.flourishes());
     if (const Scene* card = engine.card()) {
-        drawCard(*card, engine.camera(), renderer_);
+        drawCard(*card, engine.camera(), kept_);
     }
+    kept_.finish();
 }
 
 void GameScreen::present(const Engine& engine) {
@@ -40,6 +42,11 @@ void GameScreen::present(const Engine& engine) {
                     engine.camera(), false);
         }
     }
+}
+
+void GameScreen::dropTextures() {
+    kept_.drop();
+    renderer_.dropTextures();
 }
 
 void GameScreen::sceneLoaded(const std::string& scene) {

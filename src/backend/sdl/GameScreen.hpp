@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/sdl/KeptFrame.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
 
 #include <SDL.h>
@@ -22,7 +23,8 @@ class GameScreen {
 public:
     GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCache* cache, TaskRunner& tasks);
 
-    // Draws the engine's scene as it stands, resting hint included, and presents it.
+    // Draws the engine's scene as it stands, resting hint included, and presents it:
+    // redrawn where it changed since the frame before (see KeptFrame).
     void show(const Engine& engine) {
         draw(engine);
         present(engine);
@@ -30,6 +32,9 @@ public:
     // The two halves of show: the frame can be read back from the renderer between them.
     void draw(const Engine& engine);
     void present(const Engine& engine);
+    // Textures are lost with the device (a phone's context reset) or go stale on resize,
+    // and the frame shown with them.
+    void dropTextures();
     // Starts rasterising what a scene made from `def` shows in its first frame, at the
     // size it has through `camera`, but what is drawn already or being made: from the
     // current scene's second frame on, so that its own first frame does not share the
@@ -53,6 +58,7 @@ private:
     const ArtCache* cache_;
     TaskRunner& tasks_;
     SdlRenderer renderer_;
+    KeptFrame kept_;
     int shownOfScene_ = 0; // frames shown since the scene was loaded
     const SceneDef* ahead_ = nullptr; // named ahead before the scene's second frame (the loader keeps it)
 };

@@ -1,6 +1,7 @@
 #include "backend/sdl/SdlApp.hpp"
 
 #include "backend/Memory.hpp"
+#include "backend/PresentPacer.hpp"
 #include "backend/TaskRunner.hpp"
 #include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/ArtCache.hpp"
@@ -32,6 +33,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +43,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace burger {
 
@@ -220,7 +223,6 @@ private:
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         const bool init = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
         // With no display SDL falls back to drawing off screen, where nobody could play:
         // only take that when it is asked for by name (the start-up benchmark does).
@@ -247,6 +249,10 @@ private:
             if (!sdlRenderer_) {
                 sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             }
+            // The game's pictures are smoothed where they are scaled; set after the renderer
+            // is made, so that the texture SDL may present a software renderer's pixels
+            // through is copied pixel for pixel, as cheaply as can be.
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         }
         if (!window_ || !sdlRenderer_) {
             std::fprintf(stderr, "burger: cannot open a window: %s\n", SDL_GetError());
@@ -288,13 +294,14 @@ private:
         switch (e.type) {
         case SDL_QUIT: device_->quit(); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_->renderer().dropTextures();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_->dropTextures();
+            if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && pacer_) pacer_->setRefreshRate(refreshRate());
             break;
         case SDL_AUDIODEVICEREMOVED:
             if (e.adevice.iscapture == 0) audio_->deviceRemoved(e.adevice.which);
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: screen_->renderer().dropTextures(); break;
+        case SDL_RENDER_DEVICE_RESET: screen_->dropTextures(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: key(e.key); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -328,21 +335,25 @@ private:
         }
     }
 
-    // Whether presenting waits for the screen's refresh; where it does not, the loop
-    // paces itself.
-    bool presentWaitsForVsync() const {
+    // Whether the renderer claims that presenting waits for the screen's refresh.
+    bool claimsVsync() const {
         SDL_RendererInfo info;
         return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
 
+    // The refresh rate of the display the window is on, 0 where it reports none.
+    int refreshRate() const {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    }
+
     void loop() {
-        frequency_ = SDL_GetPerformanceFrequency();
-        capped_ = !presentWaitsForVsync();
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
         // Whole steps of 1/60 s, as the headless runner plays, whatever the screen's rate.
-        steps_.emplace(frequency_);
+        steps_.emplace(frequency);
 #ifdef __EMSCRIPTEN__
         // The page calls each frame at the screen's rate, and main returns meanwhile.
-        capped_ = false;
         emscripten_set_main_loop_arg(
             [](void* self) {
                 Window& window = *static_cast<Window*>(self);
@@ -354,6 +365,13 @@ private:
             },
             this, 0, 0);
 #else
+        pacer_.emplace(
+            frequency, [] { return SDL_GetPerformanceCounter(); },
+            [frequency](std::uint64_t ticks) {
+                std::this_thread::sleep_for(std::chrono::nanoseconds(ticks * 1'000'000'000 / frequency));
+            });
+        pacer_->setVsync(claimsVsync());
+        pacer_->setRefreshRate(refreshRate());
         while (tick()) {
         }
         finish();
@@ -393,16 +411,11 @@ private:
         }
         // Drawn even when no step ran: a screen faster than the steps still shows every frame.
         survive([&] { screen_->show(*engine_); });
+        ++presents_;
         survive([&] { audio_->update(); });
         survive([&] { tasks_->betweenFrames(); });
-
-        if (capped_ && !done_) {
-            // Where vsync does not pace the frames, at most 60 a second.
-            const double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency_);
-            if (spent < 1.0 / 60.0) {
-                SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
-            }
+        if (pacer_ && !done_) {
+            pacer_->presented();
         }
         return true;
     }
@@ -428,6 +441,8 @@ private:
         if (!trace_) {
             return;
         }
+        // The window's own: how many frames it presented for its steps.
+        writeTraceLine(trace_->stream(), "presents", {{"presents", presents_}}, engine_->now(), engine_->frameNumber());
         writeTraceEnd(trace_->stream(), *engine_);
         try {
             trace_->close();
@@ -463,11 +478,11 @@ private:
     std::set<std::string> raised_; // what the frames raised, each said once
     int nextFinger_ = 1;
     WindowLifecycle lifecycle_;
-    bool unseen_ = false; // a page hidden or held upright
-    Uint64 frequency_ = 1;
-    bool capped_ = false;
     bool done_ = false;
+    bool unseen_ = false; // a page hidden or held upright
+    long long presents_ = 0;
     std::optional<FixedStep> steps_;
+    std::optional<PresentPacer> pacer_; // the page's frames are paced by the browser
 };
 
 } // namespace

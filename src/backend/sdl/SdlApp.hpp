@@ -14,7 +14,7 @@ struct WindowOptions {
 };
 
 // The game in a window: SDL events in, game steps of 1/60 s whatever the screen's rate,
-// drawing out at the screen's rate (vsync, or a 60 Hz cap where vsync does not hold).
+// drawing out at most once a refresh of the display (see PresentPacer).
 // Returns the process exit code.
 int runWindow(const WindowOptions& options, const ControllerRegistry& registry);
 

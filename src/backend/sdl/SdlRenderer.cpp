@@ -42,13 +42,32 @@ bool standsStill(const SpriteDraw& d, SDL_Point size, SDL_Point screen) {
     return SDL_HasIntersection(&whole, &shown) == SDL_TRUE;
 }
 
-// The part of `piece` (texture pixels) inside `src`, drawn where `src` is drawn at `at`.
+// Set only where it changes: a renderer may take the change for new state to draw with.
+void useScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode now;
+    if (SDL_GetTextureScaleMode(texture, &now) != 0 || now != mode) {
+        SDL_SetTextureScaleMode(texture, mode);
+    }
+}
+
+// The part of `piece` (texture pixels) inside `src`, drawn where `src` is drawn at `at`:
+// only what lies within the renderer's clip (a frame redrawn where it changed), as an
+// OpenGL renderer on the CPU shades much of a draw that it clips away.
 void copyPiece(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& piece, SDL_Point at) {
     SDL_Rect part;
-    if (SDL_IntersectRect(&src, &piece, &part)) {
-        const SDL_Rect dst{at.x + part.x - src.x, at.y + part.y - src.y, part.w, part.h};
-        SDL_RenderCopy(renderer, texture, &part, &dst);
+    if (!SDL_IntersectRect(&src, &piece, &part)) {
+        return;
     }
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        const SDL_Rect clipInTexture{clip.x - at.x + src.x, clip.y - at.y + src.y, clip.w, clip.h};
+        if (!SDL_IntersectRect(&part, &clipInTexture, &part)) {
+            return;
+        }
+    }
+    const SDL_Rect dst{at.x + part.x - src.x, at.y + part.y - src.y, part.w, part.h};
+    SDL_RenderCopy(renderer, texture, &part, &dst);
 }
 
 } // namespace
@@ -85,7 +104,13 @@ void SdlRenderer::clear(Colour c) {
 void SdlRenderer::flushClear() {
     if (pendingClear_) {
         SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, pendingClear_->a);
-        SDL_RenderClear(renderer_);
+        if (SDL_RenderIsClipEnabled(renderer_)) {
+            // A frame redrawn only where it changed (KeptFrame): a clear would take all of it.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, nullptr);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
         pendingClear_.reset();
     }
 }
@@ -142,10 +167,12 @@ SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::
 }
 
 void SdlRenderer::drawAtRest(const Texture& texture, const SDL_Rect& src, SDL_Point at, bool blend) {
+    // Pixel for pixel: a renderer drawing on the CPU smooths a picture at twice the cost of
+    // copying it, for the same pixels.
+    useScaleMode(texture.texture, SDL_ScaleModeNearest);
     const SDL_Rect& core = texture.survey.opaqueCore;
     if (!blend || core.w <= 0) {
-        const SDL_Rect dst{at.x, at.y, src.w, src.h};
-        SDL_RenderCopy(renderer_, texture.texture, &src, &dst);
+        copyPiece(renderer_, texture.texture, src, src, at);
         return;
     }
     // The opaque middle copied, the edges round it blended.
@@ -285,6 +312,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
         return;
     }
     flush();
+    useScaleMode(texture->texture, SDL_ScaleModeLinear);
     // It still turns about the whole picture's centre.
     src = {0, 0, filled, key.height};
     const SDL_FRect scaled{d.centre.x - d.size.x * 0.5f, d.centre.y - d.size.y * 0.5f, d.size.x * d.fill, d.size.y};

@@ -283,6 +283,7 @@ TextureStore::Texture* TextureStore::upload(const std::string& key, const std::s
             return nullptr;
         }
         SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tile, SDL_ScaleModeNearest); // one colour however it is sampled
         return &(textures_[key] = Texture{tile, nullptr, raster.pixels, pixels.size() * 4, frame_});
     }
     if (warped) {

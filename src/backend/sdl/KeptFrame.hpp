@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/Renderer.hpp"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace burger {
+
+// A window's frame redrawn only where it changed. The draws of a frame are recorded and
+// matched in order with the last frame's; only the screen areas of those that differ
+// (where one was, and where it is now) are drawn again, each by every draw that reaches
+// into it, clipped to it. Most of a scene stands still from one frame to the next, so
+// a steady frame costs a little more than presenting one picture.
+// SDL's software renderer draws into the window's own pixels, which stay between
+// presents: the areas are redrawn there. Elsewhere what is presented is not kept, so the
+// frame is kept in a texture of the screen's size and copied to the screen for every
+// present. A frame that changes over half the screen is drawn whole, straight to it.
+class KeptFrame : public Renderer {
+public:
+    // Where the frame is kept between presents.
+    enum class Keeping { OnScreen, InTexture, Nowhere };
+    // What suits `renderer`: on screen in the software renderer, in a texture where the
+    // renderer draws into textures, nowhere (every frame drawn whole) otherwise.
+    static Keeping keepingFor(SDL_Renderer* renderer);
+
+    // `inner` draws what is redrawn, on `renderer`.
+    KeptFrame(SDL_Renderer* renderer, Renderer& inner, Keeping keeping);
+    ~KeptFrame() override;
+    KeptFrame(const KeptFrame&) = delete;
+    KeptFrame& operator=(const KeptFrame&) = delete;
+
+    // Recorded, to be drawn by finish().
+    void clear(Colour background) override;
+    void drawSprite(const SpriteDraw& draw) override;
+    void drawParticle(const std::string& shape, Vec2 centre, float size, Colour colour) override;
+
+    // Draws what changed of the frame recorded since clear(), through the inner renderer,
+    // whose frame it ends, and leaves the whole frame on the screen, to be presented.
+    void finish();
+    // What the screen and the kept texture hold is lost (a resize, a device reset): the
+    // next frame is drawn whole.
+    void drop();
+
+    // The screen pixels redrawn in the last frame: 0 where nothing changed.
+    long long redrawnPixels() const { return redrawn_; }
+
+private:
+    struct Draw {
+        bool particle = false;
+        std::string name; // the sprite, or the particle's shape
+        SpriteDraw sprite{};
+        Vec2 centre{};
+        float size = 0;
+        Colour colour{};
+        SDL_Rect bounds{}; // every screen pixel it may touch
+        bool operator==(const Draw& other) const;
+    };
+    // The screen areas that differ between the frame of `before` over `cleared` and this
+    // one; `large` where they cover over half the screen, or the clear's colour changed.
+    std::vector<SDL_Rect> changedAreas(const std::vector<Draw>& before, Colour cleared, bool& large) const;
+    static long long covered(const std::vector<SDL_Rect>& areas);
+    void showFromTexture();
+    // Draws the frame within `clip` (the whole screen where null) through the inner renderer.
+    void redraw(const SDL_Rect* clip);
+    // The texture of the screen's size, made where it is not there.
+    bool texture();
+
+    SDL_Renderer* renderer_;
+    Renderer& inner_;
+    Keeping keeping_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Point screen_{0, 0};
+    bool valid_ = false; // the screen holds the last frame, or the texture the frame of kept_
+    Colour background_{}, lastBackground_{}, keptBackground_{};
+    std::vector<Draw> now_, last_, kept_;
+    long long redrawn_ = 0;
+};
+
+} // namespace burger
