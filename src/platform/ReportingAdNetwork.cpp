@@ -9,7 +9,7 @@ namespace {
 std::string yesNo(bool b) { return b ? "yes" : "no"; }
 } // namespace
 
-ReportingAdNetwork::ReportingAdNetwork(Say say) : say_(std::move(say)) {}
+ReportingAdNetwork::ReportingAdNetwork(Say say) : say_(say ? std::move(say) : Say(toStandardError)) {}
 
 void ReportingAdNetwork::toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 

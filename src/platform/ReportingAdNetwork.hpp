@@ -13,7 +13,8 @@ namespace burger {
 class ReportingAdNetwork : public AdNetwork {
 public:
     using Say = std::function<void(const std::string& line)>;
-    explicit ReportingAdNetwork(Say say = toStandardError);
+    // Standard error where `say` is empty.
+    explicit ReportingAdNetwork(Say say = {});
 
     void configure(const AdAudience& audience) override;
     void requested(AdKind kind) override;

@@ -35,7 +35,7 @@ bool ImageLibrary::load() {
             savePng_ = nullptr;
         }
 #else
-        // Linked in: the browser's build has every library in the one program.
+        // Linked in: a build with no shared libraries has every library in the one program.
         loadSizedSvg_ = &IMG_LoadSizedSVG_RW;
         savePng_ = &IMG_SavePNG_RW;
 #endif

@@ -14,7 +14,7 @@ namespace burger {
 // Where it cannot be loaded, each call fails with SDL_GetError saying why.
 class ImageLibrary {
 public:
-    // The game's: SDL2_image as built with (in the browser, linked in).
+    // The game's: SDL2_image as built with (loaded by name, or linked in where the build has no shared library).
     static ImageLibrary& game();
     // The library in `file`, loaded at the first call.
     explicit ImageLibrary(std::string file);

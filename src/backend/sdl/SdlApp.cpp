@@ -9,6 +9,7 @@
 #include "backend/sdl/SdlAudio.hpp"
 #include "backend/sdl/SdlDevice.hpp"
 #include "backend/sdl/SdlRenderer.hpp"
+#include "backend/sdl/WindowHost.hpp"
 #include "backend/sdl/WindowLifecycle.hpp"
 #include "backend/Trace.hpp"
 #include "backend/WrittenFile.hpp"
@@ -23,14 +24,6 @@
 #include "platform/UserSettings.hpp"
 
 #include <SDL.h>
-
-#ifdef __EMSCRIPTEN__
-#include "backend/web/WebDevice.hpp"
-#include "backend/web/WebPage.hpp"
-#include "backend/web/WebQueries.hpp"
-
-#include <emscripten.h>
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -90,8 +83,9 @@ bool foundThroughSdl(const std::string& path) {
 
 class Window {
 public:
-    Window(const WindowOptions& options, const ControllerRegistry& registry)
-        : options_(options), registry_(registry), assets_(options.launch.assets), loader_(assets_, registry_) {}
+    Window(const WindowOptions& options, const ControllerRegistry& registry, WindowHost& host)
+        : options_(options), registry_(registry), host_(host), assets_(options.launch.assets),
+          loader_(assets_, registry_), adNetwork_(host.adLog()) {}
 
     ~Window() {
         engine_.reset();
@@ -116,12 +110,9 @@ public:
                 return 2;
             }
         }
-#ifndef __EMSCRIPTEN__
-        // A page's files vanish with it: there, the renderer's textures are all it keeps.
-        if (const std::string folder = ArtCache::userFolder(); !folder.empty()) {
+        if (const std::string folder = ArtCache::userFolder(); host_.keepsFiles() && !folder.empty()) {
             cache_ = std::make_unique<ArtCache>(folder);
         }
-#endif
         tasks_ = makeTaskRunner(artbudget::rasterWorkers);
         // Rasterising the first scene's art is most of the wait for its first frame: it
         // starts now, on other threads, and overlaps opening the window. What the art
@@ -131,15 +122,11 @@ public:
         if (!open()) {
             return 1;
         }
-#ifdef __EMSCRIPTEN__
-        device_ = std::make_unique<WebDevice>(window_);
-#else
-        device_ = std::make_unique<SdlDevice>(window_);
-#endif
+        device_ = host_.makeDevice(window_);
         if (options_.launch.platform) {
             device_->setPlatform(*options_.launch.platform);
         }
-        audio_ = std::make_unique<SdlAudio>(assets_);
+        audio_ = std::make_unique<SdlAudio>(assets_, host_.hasThreads());
         screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get(), *tasks_);
         if (art) {
             screen_->renderer().usePrepared(options_.launch.scene, std::move(art), true);
@@ -151,9 +138,7 @@ public:
         engine_->services().sound.setOn(settings_->sound());
         engine_->services().sound.onChange = [this](bool on) {
             settings_->setSound(on);
-#ifdef __EMSCRIPTEN__
-            WebPage::keepUserFolder();
-#endif
+            host_.settingsWritten();
         };
         engine_->services().gate.setOn(options_.launch.parentalGate);
         // A new question every run, as every time the gate shows.
@@ -169,9 +154,7 @@ public:
         };
         engine_->onSceneLoaded = [this](const std::string& name) {
             screen_->sceneLoaded(name);
-#ifdef __EMSCRIPTEN__
-            WebDevice::showBackground(engine_->scene().background);
-#endif
+            host_.sceneShown(engine_->scene().background);
             if (trace_) {
                 writeTraceLine(trace_->stream(), "scene", {{"scene", name}}, engine_->now(), engine_->frameNumber());
             }
@@ -183,9 +166,7 @@ public:
         };
         engine_->onSceneAhead = [this](const SceneDef& ahead) { screen_->prepare(ahead, engine_->camera()); };
         engine_->start(options_.launch.scene);
-#ifdef __EMSCRIPTEN__
-        WebQueries::answerFrom(*engine_);
-#endif
+        host_.started(*engine_);
         loop();
         return exitCode_;
     }
@@ -200,9 +181,9 @@ private:
     // The first scene's sprites at the size they have in a window of the size asked for.
     // Should the window come out another size, they go unused and are drawn as usual.
     std::unique_ptr<PreparedArt> prepareFirstScene() {
-#ifdef __EMSCRIPTEN__
-        return nullptr; // a page has no threads to draw on: its first frame draws its art
-#endif
+        if (!host_.hasThreads()) {
+            return nullptr; // none to draw on: the first frame draws its art
+        }
         if (options_.fullscreen) {
             return nullptr; // the size is not known before the window opens
         }
@@ -352,19 +333,18 @@ private:
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         // Whole steps of 1/60 s, as the headless runner plays, whatever the screen's rate.
         steps_.emplace(frequency);
-#ifdef __EMSCRIPTEN__
-        // The page calls each frame at the screen's rate, and main returns meanwhile.
-        emscripten_set_main_loop_arg(
-            [](void* self) {
-                Window& window = *static_cast<Window*>(self);
-                if (!window.tick()) {
-                    emscripten_cancel_main_loop();
-                    window.finish();
+        if (host_.callsFrames()) {
+            host_.callFrames([this] {
+                const bool goesOn = tick();
+                if (!goesOn) {
+                    finish();
+                } else if (trace_) {
+                    trace_->stream().flush();
                 }
-                if (window.trace_) window.trace_->stream().flush();
-            },
-            this, 0, 0);
-#else
+                return goesOn;
+            });
+            return;
+        }
         pacer_.emplace(
             frequency, [] { return SDL_GetPerformanceCounter(); },
             [frequency](std::uint64_t ticks) {
@@ -375,7 +355,6 @@ private:
         while (tick()) {
         }
         finish();
-#endif
     }
 
     // One presented frame and the game steps due by then; false once the game is over.
@@ -387,18 +366,16 @@ private:
         while (SDL_PollEvent(&e)) {
             survive([&] { handle(e); });
         }
-#ifdef __EMSCRIPTEN__
-        if (const bool unseen = WebPage::unseen(); unseen != unseen_) {
+        if (const bool unseen = host_.unseen(); unseen != unseen_) {
             unseen_ = unseen;
             audio_->setPaused(paused());
         }
-#endif
         steps_->setFrozen(paused());
         if (paused()) {
-#ifndef __EMSCRIPTEN__
-            // In the background: no drawing, and game time stands still.
-            SDL_WaitEventTimeout(nullptr, 100);
-#endif
+            if (!host_.callsFrames()) {
+                // In the background: no drawing, and game time stands still.
+                SDL_WaitEventTimeout(nullptr, 100);
+            }
             return true;
         }
         const Uint64 begin = SDL_GetPerformanceCounter();
@@ -455,17 +432,14 @@ private:
 
     const WindowOptions& options_;
     const ControllerRegistry& registry_;
+    WindowHost& host_;
     Assets assets_;
     SceneLoader loader_; // handed to the engine, with the first scene already read
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<SdlAudio> audio_;
-#ifdef __EMSCRIPTEN__
-    ReportingAdNetwork adNetwork_{[](const std::string& line) { emscripten_log(EM_LOG_CONSOLE, "%s", line.c_str()); }};
-#else
     ReportingAdNetwork adNetwork_;
-#endif
     std::unique_ptr<ChildAdService> ads_;
     std::unique_ptr<ArtCache> cache_;
     std::unique_ptr<TaskRunner> tasks_; // after the cache, which its tasks write to
@@ -479,23 +453,24 @@ private:
     int nextFinger_ = 1;
     WindowLifecycle lifecycle_;
     bool done_ = false;
-    bool unseen_ = false; // a page hidden or held upright
+    bool unseen_ = false; // the host says the player cannot see the game
     long long presents_ = 0;
     std::optional<FixedStep> steps_;
-    std::optional<PresentPacer> pacer_; // the page's frames are paced by the browser
+    std::optional<PresentPacer> pacer_; // none where the host calls the frames
 };
 
 } // namespace
 
 int runWindow(const WindowOptions& options, const ControllerRegistry& registry) {
-#ifdef __EMSCRIPTEN__
-    // The page goes on calling frames after main returns: the window stays for good.
-    static Window* window = new Window(options, registry);
-    return window->run();
-#else
-    Window window(options, registry);
-    return window.run();
-#endif
+    std::unique_ptr<WindowHost> host = makeWindowHost();
+    auto window = std::make_unique<Window>(options, registry, *host);
+    const int code = window->run();
+    if (host->callsFrames()) {
+        // The host goes on calling frames after main returns: the window stays for good.
+        static_cast<void>(window.release());
+        static_cast<void>(host.release());
+    }
+    return code;
 }
 
 } // namespace burger

@@ -36,7 +36,7 @@ std::string recipeText(const Assets& assets, const std::string& path, const std:
 
 } // namespace
 
-SdlAudio::SdlAudio(const Assets& assets) : assets_(assets) {}
+SdlAudio::SdlAudio(const Assets& assets, bool makesBeside) : assets_(assets), makesBeside_(makesBeside) {}
 
 SdlAudio::~SdlAudio() {
     close();
@@ -198,12 +198,8 @@ void SdlAudio::update() {
         // no frame waits for it.
         making_ = music_;
         const std::string path = assets_.musicPath(music_);
-#ifdef __EMSCRIPTEN__
-        // A page has no threads: the loop is made in this frame, by the wait below.
-        constexpr auto where = std::launch::deferred;
-#else
-        constexpr auto where = std::launch::async;
-#endif
+        // With no threads beside the game, the loop is made in this frame, by the wait below.
+        const auto where = makesBeside_ ? std::launch::async : std::launch::deferred;
         made_ = std::async(where, [path, name = music_, this] {
             const auto text = assets_.read(path, FileKind::Music);
             if (!text) {
@@ -211,9 +207,9 @@ void SdlAudio::update() {
             }
             return synthesizeLoop(parseMusicRecipe(*text, path), &quitting_);
         });
-#ifdef __EMSCRIPTEN__
-        made_.wait();
-#endif
+        if (!makesBeside_) {
+            made_.wait();
+        }
     }
     if (state_ != State::Open && loops_.contains(music_)) {
         open(); // a loop waiting for a device is a sound waiting to be heard

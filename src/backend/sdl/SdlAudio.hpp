@@ -24,7 +24,9 @@ class Assets;
 // the game goes on silent and tries again at a later sound.
 class SdlAudio : public AudioOutput {
 public:
-    explicit SdlAudio(const Assets& assets);
+    // `makesBeside`: a music loop is made on a thread of its own, beside the game; else in
+    // the frame that asks for it.
+    explicit SdlAudio(const Assets& assets, bool makesBeside = true);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -71,6 +73,7 @@ private:
     std::set<std::string> refused_;      // sounds that cannot be made, reported once
     std::set<std::string> refusedMusic_; // and loops
     std::string music_;             // the loop the game asks for; empty for none
+    bool makesBeside_;
     std::string making_;            // the loop being made on another thread
     std::future<std::vector<std::int16_t>> made_;
     std::atomic<bool> quitting_{false};

@@ -35,6 +35,8 @@ target_include_directories(burger_web_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/
 add_library(nlohmann_json::nlohmann_json ALIAS burger_web_json)
 
 set(BURGER_ASSET_DIR "${CMAKE_CURRENT_SOURCE_DIR}/assets")
+# The browser's page hosts the window, in place of the desktop.
+set(BURGER_WINDOW_HOST ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebHost.cpp)
 add_subdirectory(src)
 target_sources(burger_backends PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/backend/web/WebDevice.cpp
