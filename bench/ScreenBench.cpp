@@ -62,6 +62,9 @@ std::vector<ScreenBench::Frame> ScreenBench::play(const std::string& scene, cons
     RecordingAdService ads(recorder);
     Engine engine(assets, registry, device, audio, ads);
     engine.camera().setViewport(width_, height_);
+    // The ads keep game time, as in the window: one interstitial a minute of it.
+    ads.setClock([&engine] { return engine.now(); });
+    ads.setFingerDown([&engine] { return engine.fingerDown(); });
     GameScreen screen(sdl_, assets, cache_.get(), *tasks_);
 
     std::vector<Frame> frames;
