@@ -7,7 +7,7 @@ NAME = "scene5"
 
 KNIFE = (680, 253)
 HANDLE = (70, 6)  # where the hand's finger lies on the knife, from the knife's middle
-SHOWN, FADE, BOB = 3.2, 0.4, 0.8
+SHOWN, FADE, BOB = 2.4, 0.4, 0.8
 
 
 def first_seconds_hint():
