@@ -7,14 +7,15 @@ from scenekit import (CHEER_COLOURS, back_button, background, button, choice, ch
 
 NAME = "scene9"
 
-BOX = (250, 455)  # the chosen box on the tray, the burger standing on it
-BURGER_X, BUN_Y = 250, 362  # the burger's bottom bun; its layers stack upwards from there
+BOX = (288, 455)  # the chosen box on the tray, the burger standing on it
+BURGER_X, BUN_Y = 288, 362  # the burger's bottom bun; its layers stack upwards from there
 SIDES_Y = 470
 PANEL = (775, 330)
 TABS = {"drinks": (-98, -214), "fries": (0, -214), "popcorn": (98, -214)}  # on the panel, three abreast
 SLOTS = [(-70, -80), (70, -80), (-70, 80), (70, 80)]  # the panel's four slots
-FRAME = (400, 370)
-ORDER = (355, 400)  # the middle of the box, the burger and the sides beside it
+# The photo's frame fits round the order and stays clear of the back button in the corner.
+FRAME = (378, 380, 500, 480)
+ORDER = (378, 400)  # the middle of the box, the burger and the sides beside it
 
 # The photo is the game's biggest cheer: a fanfare, and sparkles twinkling all around the
 # order for two seconds.
@@ -25,13 +26,13 @@ PHOTO_CHEER = {"sound": "fanfare", "at": list(ORDER),
 # Each side group: its panel, the tab that opens it, its sparkles, where its placed things
 # stand, and its items: name, class, sprite, and the placed object that shows it on the tray.
 SIDES = [
-    ("grid2", "drinks", "drinksparkles", 385, [
+    ("grid2", "drinks", "drinksparkles", 410, [
         ("cane", "drag", "drink_can", "cane2"), ("colddrink", "colddrinkdrag", "drink_cola", "drinkshadow"),
         ("juice", "juicedrag", "juice_orange", "juice3"), ("juice2", "juice2drag", "juice_apple", "juice4")]),
-    ("grid3", "fries", "friessparkles", 455, [
+    ("grid3", "fries", "friessparkles", 470, [
         ("fried", "frieddrag", "fries_small", "fried2shadow"), ("fried2", "fried2drag", "fries_big", "fried7"),
         ("fried3", "fried3drag", "fries_curly", "fried5"), ("fried4", "fried4drag", "fries_wedges", "fried6")]),
-    ("grid4", "popcorn", "popcornsparkles", 522, [
+    ("grid4", "popcorn", "popcornsparkles", 530, [
         ("popcorn1", "popcorn1drag", "popcorn_red", "popcorn5"), ("popcorn2", "popcorn2drag", "popcorn_blue", "popcorn6"),
         ("popcorn3", "popcorn3drag", "popcorn_caramel", "popcorn7"),
         ("popcorn4", "popcorn4drag", "popcorn_pink", "popcorn2shadow")]),
@@ -101,8 +102,8 @@ def build():
             *[hidden(stars(kind, x)) for (_, _, _, x, _), kind in zip(SIDES, ["drink", "fries", "popcorn"])],
         ]},
         # Where the sides go: the tray beside the burger.
-        {"name": "juicecollider", "position": [455, SIDES_Y], "collider": {"box": [240, 170]}},
-        {"name": "collider", "position": [455, SIDES_Y], "collider": {"box": [220, 150]}},
+        {"name": "juicecollider", "position": [470, SIDES_Y], "collider": {"box": [240, 170]}},
+        {"name": "collider", "position": [470, SIDES_Y], "collider": {"box": [220, 150]}},
         *[sparkles(name, x) for _, _, name, x, _ in SIDES],
         # The panel of sides, on the drinks first.
         {"name": "grid", "position": list(PANEL), "children": [
@@ -115,7 +116,7 @@ def build():
             *[side_panel(grid, tab, name, items, grid == "grid2") for grid, tab, name, _, items in SIDES],
         ]},
         # The photo: the frame around the order, the camera that takes it, its flash.
-        hidden(dict(overlay("frame", "photo_frame", *FRAME, 700, 500), celebrate=PHOTO_CHEER)),
+        hidden(dict(overlay("frame", "photo_frame", *FRAME), celebrate=PHOTO_CHEER)),
         # Clear of the menu board on the wall, above the tray.
         dict(overlay("camera", "camera_big", 540, 282, 150, 116), animator=pulse(1.4, 1.0, 1.04)),
         hidden(dict(overlay("flash", "flash_burst", 480, 320, 1600, 900), animator=fade)),
