@@ -205,6 +205,9 @@ Arguments parse(int argc, char** argv) {
     return a;
 }
 
+#ifndef __EMSCRIPTEN__
+// The desktop's tools: the check and the sound renderer, with the headless runner below.
+// A page plays the game only, and its download is smaller without them.
 int checkScenes(const std::string& assetsDir, const std::vector<std::string>& folders,
                 const burger::ControllerRegistry& registry) {
     // A folder that is not there would make a check of nothing that passes.
@@ -251,6 +254,7 @@ int renderSound(const std::string& assetsDir, const std::string& sound, bool mus
     }
     return 0;
 }
+#endif
 
 } // namespace
 
@@ -259,6 +263,7 @@ int main(int argc, char** argv) try {
     static const Arguments args = parse(argc, argv);
     static burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
+#ifndef __EMSCRIPTEN__
     if (!args.sound.empty()) {
         return renderSound(args.play.launch.assets, args.sound, args.music, args.soundFile);
     }
@@ -268,6 +273,7 @@ int main(int argc, char** argv) try {
     if (args.headless) {
         return burger::runHeadless(args.play, registry);
     }
+#endif
     try {
         return burger::runWindow(args.window, registry);
     } catch (const burger::GameError& e) {
