@@ -281,6 +281,17 @@ async function cachesOnceSettled(page, settled) {
 }
 
 // The scene loads the page writes to its console with ?trace.
+// The page the game plays in, its long tasks watched and every error it writes collected:
+// the game's standard error among them (a picture, a sound or a scene it could not make).
+async function openPage(browser) {
+  await watchLongTasks(browser.context);
+  const page = browser.context.pages()[0] || (await browser.context.newPage());
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  return { page, errors, trace: new Trace(page), cdp: await browser.context.newCDPSession(page) };
+}
+
 class Trace {
   constructor(page) {
     this.scene = null;
@@ -371,14 +382,7 @@ async function playRun(o, server, run) {
   const started = Date.now();
   const browser = await launch(o.chromium, { width: Number(width), height: Number(height) }, dpr);
   try {
-    await watchLongTasks(browser.context);
-    const page = browser.context.pages()[0] || (await browser.context.newPage());
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
-    // The game's standard error: a picture, a sound or a scene it could not make.
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    const trace = new Trace(page);
-    const cdp = await browser.context.newCDPSession(page);
+    const { page, errors, trace, cdp } = await openPage(browser);
     await page.goto(`http://127.0.0.1:${server.address().port}/?trace`, { waitUntil: 'domcontentloaded' });
     const shown = () => page.evaluate(() => getComputedStyle(document.getElementById('loading')).display !== 'none');
     // The loading picture stands until the game's first frame, and goes with it.
@@ -443,13 +447,7 @@ class AppCheck {
     const server = await serve(this.o.page);
     const browser = await launch(this.o.chromium, this.viewport, this.dpr);
     try {
-      await watchLongTasks(browser.context);
-      const page = browser.context.pages()[0] || (await browser.context.newPage());
-      const errors = [];
-      page.on('pageerror', (e) => errors.push(String(e)));
-      page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-      const trace = new Trace(page);
-      const cdp = await browser.context.newCDPSession(page);
+      const { page, errors, trace, cdp } = await openPage(browser);
       const address = `http://127.0.0.1:${server.address().port}/?trace`;
       await browser.context.addInitScript(() => {
         // The loading bar's widths as the files arrive.
