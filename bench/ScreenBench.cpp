@@ -4,7 +4,7 @@
 #include "backend/headless/PlayRunner.hpp"
 #include "backend/Memory.hpp"
 #include "backend/TaskRunner.hpp"
-#include "backend/headless/Recorder.hpp"
+#include "backend/headless/RecordedGame.hpp"
 #include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/ArtCache.hpp"
 #include "backend/sdl/GameScreen.hpp"
@@ -56,15 +56,10 @@ std::vector<ScreenBench::Frame> ScreenBench::play(const std::string& scene, cons
     Assets assets(BURGER_ASSET_DIR);
     ControllerRegistry registry;
     registerGameControllers(registry);
-    Recorder recorder;
-    RecordingDevice device(recorder);
-    RecordingAudio audio(recorder);
-    RecordingAdService ads(recorder);
-    Engine engine(assets, registry, device, audio, ads);
+    RecordedGame game(assets, registry);
+    Recorder& recorder = game.recorder;
+    Engine& engine = game.engine;
     engine.camera().setViewport(width_, height_);
-    // The ads keep game time, as in the window: one interstitial a minute of it.
-    ads.setClock([&engine] { return engine.now(); });
-    ads.setFingerDown([&engine] { return engine.fingerDown(); });
     GameScreen screen(sdl_, assets, cache_.get(), *tasks_);
 
     std::vector<Frame> frames;

@@ -13,7 +13,7 @@
 #include "backend/Trace.hpp"
 #include "backend/headless/PlayRunner.hpp"
 #include "backend/headless/PlayScript.hpp"
-#include "backend/headless/Recorder.hpp"
+#include "backend/headless/RecordedGame.hpp"
 #include "platform/Assets.hpp"
 #include "platform/ControllerRegistry.hpp"
 #include "platform/Engine.hpp"
@@ -76,11 +76,9 @@ int main(int argc, char** argv) try {
     burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
     burger::Assets assets(BURGER_ASSET_DIR);
-    burger::Recorder recorder;
-    burger::RecordingDevice device(recorder);
-    burger::RecordingAudio audio(recorder);
-    burger::RecordingAdService ads(recorder);
-    burger::Engine engine(assets, registry, device, audio, ads);
+    burger::RecordedGame game(assets, registry);
+    burger::Recorder& recorder = game.recorder;
+    burger::Engine& engine = game.engine;
     engine.camera().setViewport(width, height);
     engine.onSceneLoaded = [&](const std::string& name) {
         recorder.sceneLoaded(name);

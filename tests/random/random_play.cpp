@@ -11,7 +11,7 @@
 #include "app/GameControllers.hpp"
 #include "backend/headless/PlayRunner.hpp"
 #include "backend/headless/PlayScript.hpp"
-#include "backend/headless/Recorder.hpp"
+#include "backend/headless/RecordedGame.hpp"
 #include "platform/Assets.hpp"
 #include "platform/ControllerRegistry.hpp"
 #include "platform/Engine.hpp"
@@ -70,12 +70,10 @@ int main(int argc, char** argv) try {
     burger::ControllerRegistry registry;
     burger::registerGameControllers(registry);
     burger::Assets assets(BURGER_ASSET_DIR);
-    burger::Recorder recorder;
-    burger::RecordingDevice device(recorder);
-    device.setPlatform(platform == "android" ? burger::Platform::Android : burger::Platform::Desktop);
-    burger::RecordingAudio audio(recorder);
-    burger::RecordingAdService ads(recorder);
-    burger::Engine engine(assets, registry, device, audio, ads);
+    burger::RecordedGame game(assets, registry);
+    game.device.setPlatform(platform == "android" ? burger::Platform::Android : burger::Platform::Desktop);
+    burger::Recorder& recorder = game.recorder;
+    burger::Engine& engine = game.engine;
     std::set<std::string> visited;
     engine.onSceneLoaded = [&visited](const std::string& name) { visited.insert(name); };
     burger::PlayRunner runner(engine, recorder, assets, fps, std::nullopt);

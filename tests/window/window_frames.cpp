@@ -20,7 +20,7 @@
 #include "backend/TaskRunner.hpp"
 #include "backend/WrittenFile.hpp"
 #include "backend/headless/PlayRunner.hpp"
-#include "backend/headless/Recorder.hpp"
+#include "backend/headless/RecordedGame.hpp"
 #include "backend/headless/Screenshot.hpp"
 #include "backend/sdl/ArtBudget.hpp"
 #include "backend/sdl/ArtCache.hpp"
@@ -152,13 +152,11 @@ int playOnce(const Options& options, const PlayScript& script, OffscreenWindow& 
     Assets assets(BURGER_ASSET_DIR);
     ControllerRegistry registry;
     registerGameControllers(registry);
-    Recorder recorder;
-    RecordingDevice device(recorder);
-    if (options.platform) device.setPlatform(*options.platform);
-    RecordingAudio audio(recorder);
-    RecordingAdService ads(recorder);
     const std::unique_ptr<TaskRunner> tasks = makeTaskRunner(artbudget::rasterWorkers);
-    Engine engine(assets, registry, device, audio, ads);
+    RecordedGame game(assets, registry);
+    if (options.platform) game.device.setPlatform(*options.platform);
+    Recorder& recorder = game.recorder;
+    Engine& engine = game.engine;
     engine.camera().setViewport(options.width, options.height);
     GameScreen screen(window.renderer(), assets, &cache, *tasks);
     // Wired as the window wires it.

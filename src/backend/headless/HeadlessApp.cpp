@@ -1,6 +1,7 @@
 #include "backend/headless/HeadlessApp.hpp"
 
 #include "backend/headless/PlayRunner.hpp"
+#include "backend/headless/RecordedGame.hpp"
 #include "backend/headless/Recorder.hpp"
 #include "backend/Trace.hpp"
 #include "backend/WrittenFile.hpp"
@@ -65,7 +66,6 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
     for (const std::string& folder : options.launch.sceneFolders) {
         assets.addSceneFolder(folder);
     }
-    Recorder recorder;
     std::optional<WrittenFile> trace;
     if (options.trace) {
         trace.emplace(*options.trace, "the trace");
@@ -73,26 +73,26 @@ int runHeadless(const HeadlessOptions& options, const ControllerRegistry& regist
             std::cerr << *options.trace << ": cannot write the trace\n";
             return ScriptCannotRun;
         }
-        recorder.setTrace(&trace->stream());
     }
-    RecordingDevice device(recorder);
-    if (options.launch.platform) {
-        device.setPlatform(*options.launch.platform);
-    }
-    RecordingAudio audio(recorder);
-    RecordingAdService ads(recorder);
 
     int result = AllHeld;
     try {
-        Engine engine(assets, registry, device, audio, ads);
-        UserSettings settings(options.launch.userFolder.value_or(""), [&device](const std::string& line) { device.log(line); });
+        RecordedGame game(assets, registry);
+        Recorder& recorder = game.recorder;
+        Engine& engine = game.engine;
+        RecordingAdService& ads = game.ads;
+        if (trace) {
+            recorder.setTrace(&trace->stream());
+        }
+        if (options.launch.platform) {
+            game.device.setPlatform(*options.launch.platform);
+        }
+        UserSettings settings(options.launch.userFolder.value_or(""),
+                              [&game](const std::string& line) { game.device.log(line); });
         engine.services().sound.setOn(settings.sound());
         engine.services().sound.onChange = [&settings](bool on) { settings.setSound(on); };
-        recorder.setClock([&engine] { return Recorder::Clock{engine.now(), engine.frameNumber()}; });
         // The gate keeps its fixed seed: a script meets the same questions every run.
         engine.services().gate.setOn(options.launch.parentalGate);
-        ads.setClock([&engine] { return engine.now(); });
-        ads.setFingerDown([&engine] { return engine.fingerDown(); });
         ads.showVideos(options.launch.adVideos);
         if (options.launch.demoAds) ads.showDemoCards(engine.services().cards);
         engine.onSceneLoaded = [&recorder](const std::string& name) { recorder.sceneLoaded(name); };
