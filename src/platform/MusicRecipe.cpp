@@ -129,16 +129,44 @@ MusicRecipe parseMusicRecipe(const std::string& text, const std::string& where) 
 }
 
 std::vector<std::int16_t> synthesizeLoop(const MusicRecipe& recipe, const std::atomic<bool>* stop) {
-    const auto loop = static_cast<std::size_t>(std::lround(recipe.seconds() * soundSampleRate));
-    std::vector<float> mix = mixVoices(recipe.voices, std::max(sampleCount(recipe.voices), loop), stop);
-    if (stop && stop->load(std::memory_order_relaxed)) {
-        return {};
+    LoopSynthesis loop(recipe);
+    while (loop.addNote()) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            return {};
+        }
     }
-    for (std::size_t i = loop; i < mix.size(); ++i) {
-        mix[i % loop] += mix[i];
+    return loop.finish();
+}
+
+LoopSynthesis::LoopSynthesis(MusicRecipe recipe)
+    : recipe_(std::move(recipe)), loop_(static_cast<std::size_t>(std::lround(recipe_.seconds() * soundSampleRate))),
+      mix_(std::max(sampleCount(recipe_.voices), loop_)) {}
+
+bool LoopSynthesis::addNote() {
+    if (next_ < recipe_.voices.size()) {
+        mix_.add(recipe_.voices[next_++]);
     }
-    mix.resize(loop);
-    return toLoudness(mix, recipe.loudness);
+    return next_ < recipe_.voices.size();
+}
+
+bool LoopSynthesis::advance(std::chrono::microseconds budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    while (addNote()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::int16_t> LoopSynthesis::finish() {
+    std::vector<float> mix = mix_.take();
+    // What rings on past the loop's end sounds again at its start.
+    for (std::size_t i = loop_; i < mix.size(); ++i) {
+        mix[i % loop_] += mix[i];
+    }
+    mix.resize(loop_);
+    return toLoudness(mix, recipe_.loudness);
 }
 
 } // namespace burger

@@ -2,6 +2,7 @@
 
 #include "platform/SoundSynth.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,5 +33,24 @@ MusicRecipe parseMusicRecipe(const std::string& json, const std::string& where);
 // start, so the loop plays round without a seam. Once `stop` is set, it soon returns
 // what it has, unfinished.
 std::vector<std::int16_t> synthesizeLoop(const MusicRecipe& recipe, const std::atomic<bool>* stop = nullptr);
+
+// The same loop made a note at a time, for a game with no thread beside it: a few notes
+// after each frame, so that no frame waits for the whole loop.
+class LoopSynthesis {
+public:
+    explicit LoopSynthesis(MusicRecipe recipe);
+    // Mixes the next note in; whether any is left.
+    bool addNote();
+    // Mixes notes in until `budget` has passed (at least one); whether any is left.
+    bool advance(std::chrono::microseconds budget);
+    // The loop, as synthesizeLoop makes it, once no note is left.
+    std::vector<std::int16_t> finish();
+
+private:
+    MusicRecipe recipe_;
+    std::size_t loop_;
+    VoiceMix mix_;
+    std::size_t next_ = 0;
+};
 
 } // namespace burger

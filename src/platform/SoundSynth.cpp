@@ -113,44 +113,47 @@ std::size_t sampleCount(const std::vector<Voice>& voices) {
     return static_cast<std::size_t>(total * soundSampleRate) + 1;
 }
 
-std::vector<float> mixVoices(const std::vector<Voice>& voices, std::size_t count, const std::atomic<bool>* stop) {
-    std::vector<float> mix(count, 0.0f);
-    std::minstd_rand rng(7);
+void VoiceMix::add(const Voice& v) {
     std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
     constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
     const float dt = 1.0f / soundSampleRate;
+    const std::size_t count = mix_.size();
+    const auto first = static_cast<std::size_t>(v.start * soundSampleRate);
+    const auto n = static_cast<std::size_t>(v.length * soundSampleRate);
+    float phase = 0;
+    float low = 0;
+    for (std::size_t i = 0; i < n && first + i < count; ++i) {
+        const float t = static_cast<float>(i) * dt;
+        const float u = t / v.length;
+        // Exponential glide sounds even to the ear.
+        float freq = v.from * std::pow(v.to / v.from, u);
+        freq *= 1.0f + v.vibratoDepth * std::sin(twoPi * v.vibratoRate * t);
+        float s = 0;
+        switch (v.wave) {
+        case Voice::Wave::Sine: s = std::sin(phase); break;
+        case Voice::Wave::Triangle: s = 2.0f / std::numbers::pi_v<float> * std::asin(std::sin(phase)); break;
+        case Voice::Wave::Square: s = std::sin(phase) >= 0 ? 0.6f : -0.6f; break;
+        case Voice::Wave::Noise: {
+            const float alpha = std::min(twoPi * freq * dt, 1.0f);
+            low += alpha * (noise(rng_) - low);
+            s = low;
+            break;
+        }
+        }
+        phase = std::fmod(phase + twoPi * freq * dt, twoPi);
+        mix_[first + i] += s * envelope(v, t) * v.gain;
+    }
+}
 
+std::vector<float> mixVoices(const std::vector<Voice>& voices, std::size_t count, const std::atomic<bool>* stop) {
+    VoiceMix mix(count);
     for (const Voice& v : voices) {
         if (stop && stop->load(std::memory_order_relaxed)) {
             break;
         }
-        const auto first = static_cast<std::size_t>(v.start * soundSampleRate);
-        const auto n = static_cast<std::size_t>(v.length * soundSampleRate);
-        float phase = 0;
-        float low = 0;
-        for (std::size_t i = 0; i < n && first + i < count; ++i) {
-            const float t = static_cast<float>(i) * dt;
-            const float u = t / v.length;
-            // Exponential glide sounds even to the ear.
-            float freq = v.from * std::pow(v.to / v.from, u);
-            freq *= 1.0f + v.vibratoDepth * std::sin(twoPi * v.vibratoRate * t);
-            float s = 0;
-            switch (v.wave) {
-            case Voice::Wave::Sine: s = std::sin(phase); break;
-            case Voice::Wave::Triangle: s = 2.0f / std::numbers::pi_v<float> * std::asin(std::sin(phase)); break;
-            case Voice::Wave::Square: s = std::sin(phase) >= 0 ? 0.6f : -0.6f; break;
-            case Voice::Wave::Noise: {
-                const float alpha = std::min(twoPi * freq * dt, 1.0f);
-                low += alpha * (noise(rng) - low);
-                s = low;
-                break;
-            }
-            }
-            phase = std::fmod(phase + twoPi * freq * dt, twoPi);
-            mix[first + i] += s * envelope(v, t) * v.gain;
-        }
+        mix.add(v);
     }
-    return mix;
+    return mix.take();
 }
 
 std::vector<std::int16_t> toLoudness(const std::vector<float>& mix, float loudness) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,20 @@ std::size_t sampleCount(const std::vector<Voice>& voices);
 std::vector<float> mixVoices(const std::vector<Voice>& voices, std::size_t count,
                              const std::atomic<bool>* stop = nullptr);
 std::vector<std::int16_t> toLoudness(const std::vector<float>& mix, float loudness);
+
+// Voices summed into `count` samples a voice at a time, so that a long mix can be made
+// over several frames; the same sum as mixVoices, voice for voice.
+class VoiceMix {
+public:
+    explicit VoiceMix(std::size_t count) : mix_(count, 0.0f) {}
+    void add(const Voice& voice);
+    const std::vector<float>& samples() const { return mix_; }
+    std::vector<float> take() { return std::move(mix_); }
+
+private:
+    std::vector<float> mix_;
+    std::minstd_rand rng_{7}; // the noise goes on from voice to voice
+};
 // A mono 16-bit WAV file image of the samples.
 std::string wavFile(const std::vector<std::int16_t>& samples);
 

@@ -91,4 +91,19 @@ TEST(MusicRecipe, TheLoopLastsItsBeatsExactlyAndANoteRingingPastItsEndSoundsAtIt
     EXPECT_GT(peak(soundSampleRate / 2, soundSampleRate), 1000);
 }
 
+// Made a note a frame, where the game has no thread beside it: every call moves it on by
+// a note at least, says truly whether one is left, and the loop is the one made at once.
+TEST(MusicRecipe, TheLoopMadeANoteAtATimeIsTheLoopMadeAtOnce) {
+    const MusicRecipe r = parseMusicRecipe(
+        R"({"tempo": 120, "beats": 2, "parts": [{"wave": "square", "ring": 0.3, "notes": "C4 E4:0.5 G4:0.5"},
+                                                 {"wave": "triangle", "notes": "A3:2"}]})",
+        "music/tune.json");
+    ASSERT_EQ(r.voices.size(), 4u);
+    LoopSynthesis made(r);
+    int calls = 1;
+    while (made.advance(std::chrono::microseconds(0))) ++calls;
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(made.finish(), synthesizeLoop(r));
+}
+
 } // namespace burger::test

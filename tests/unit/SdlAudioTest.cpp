@@ -196,4 +196,23 @@ TEST_F(AudioFailures, AfterALostDeviceTheMusicComesBackWithTheNextOne) {
     EXPECT_EQ(count(log, "audio device open again"), 1) << log;
 }
 
+// A page has no thread beside the game: there the loop is made over the frames that
+// follow, and one that cannot be made is said once, as beside it.
+TEST_F(AudioFailures, WithNoThreadBesideTheLoopIsMadeOverFrames) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::internal::CaptureStderr();
+    {
+        SdlAudio audio(*assets, false);
+        audio.playMusic("tune");
+        EXPECT_TRUE(musicStarts(audio));
+        audio.playMusic("broken");
+        for (int frame = 0; frame < 10; ++frame) audio.update();
+        EXPECT_FALSE(audio.musicPlaying());
+        audio.playMusic("tune");
+        EXPECT_TRUE(audio.musicPlaying());
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(log, "broken.json"), 1) << log;
+}
+
 } // namespace burger::test

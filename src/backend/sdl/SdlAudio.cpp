@@ -181,39 +181,55 @@ void SdlAudio::update() {
     if (updates_ < 2 && ++updates_ < 2) {
         return;
     }
-    if (!making_.empty() && made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const std::string name = std::exchange(making_, {});
-        try {
-            loops_[name] = made_.get();
-        } catch (const GameError& e) {
-            std::fprintf(stderr, "sound: %s; it stays silent\n", e.what());
-            refusedMusic_.insert(name);
-        }
-        if (name == music_) {
-            startMusic();
-        }
+    if (!making_.empty() && made_.valid() && made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        loopMade([this] { return made_.get(); });
+    } else if (synthesis_ && !synthesis_->advance(loopSliceAfterFrame)) {
+        loopMade([this] { return std::exchange(synthesis_, std::nullopt)->finish(); });
     }
     if (making_.empty() && !music_.empty() && !loops_.contains(music_) && !refusedMusic_.contains(music_)) {
-        // A loop takes longer to make than a frame lasts: it is made beside the game, so
-        // no frame waits for it.
         making_ = music_;
         const std::string path = assets_.musicPath(music_);
-        // With no threads beside the game, the loop is made in this frame, by the wait below.
-        const auto where = makesBeside_ ? std::launch::async : std::launch::deferred;
-        made_ = std::async(where, [path, name = music_, this] {
+        auto recipe = [path, name = music_, this] {
             const auto text = assets_.read(path, FileKind::Music);
             if (!text) {
                 throw GameError("music '" + name + "': cannot read " + path);
             }
-            return synthesizeLoop(parseMusicRecipe(*text, path), &quitting_);
-        });
-        if (!makesBeside_) {
-            made_.wait();
+            return parseMusicRecipe(*text, path);
+        };
+        if (makesBeside_) {
+            // A loop takes longer to make than a frame lasts: it is made beside the game, so
+            // no frame waits for it.
+            made_ = std::async(std::launch::async, [recipe, this] { return synthesizeLoop(recipe(), &quitting_); });
+        } else {
+            // With no thread beside the game, a few notes of it after each frame.
+            try {
+                synthesis_.emplace(recipe());
+            } catch (const GameError& e) {
+                refuseMusic(std::exchange(making_, {}), e);
+            }
         }
     }
     if (state_ != State::Open && loops_.contains(music_)) {
         open(); // a loop waiting for a device is a sound waiting to be heard
     }
+}
+
+void SdlAudio::loopMade(const std::function<std::vector<std::int16_t>()>& made) {
+    const std::string name = std::exchange(making_, {});
+    try {
+        loops_[name] = made();
+    } catch (const GameError& e) {
+        refuseMusic(name, e);
+        return;
+    }
+    if (name == music_) {
+        startMusic();
+    }
+}
+
+void SdlAudio::refuseMusic(const std::string& name, const GameError& why) {
+    std::fprintf(stderr, "sound: %s; it stays silent\n", why.what());
+    refusedMusic_.insert(name);
 }
 
 void SdlAudio::startMusic() {

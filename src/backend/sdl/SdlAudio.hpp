@@ -2,13 +2,17 @@
 
 #include "backend/sdl/AudioMixer.hpp"
 #include "platform/AudioOutput.hpp"
+#include "platform/MusicRecipe.hpp"
 
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <cstdint>
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 namespace burger {
 
 class Assets;
+class GameError;
 
 // Plays the game's synthesised sounds and music through SDL's own audio: the game mixes
 // them itself (AudioMixer) in SDL's audio callback. The audio device opens at the first
@@ -24,8 +29,8 @@ class Assets;
 // the game goes on silent and tries again at a later sound.
 class SdlAudio : public AudioOutput {
 public:
-    // `makesBeside`: a music loop is made on a thread of its own, beside the game; else in
-    // the frame that asks for it.
+    // `makesBeside`: a music loop is made on a thread of its own, beside the game; else a
+    // few of its notes after each frame, from the one that asks for it.
     explicit SdlAudio(const Assets& assets, bool makesBeside = true);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -51,6 +56,9 @@ public:
 
     // How long a silent game waits before it tries a device again.
     static constexpr Uint64 retryMilliseconds = 3000;
+    // What a frame spends on a loop made with no thread beside the game: a quarter of a
+    // frame at 60 a second, so the loop is ready within a second and no frame waits long.
+    static constexpr std::chrono::milliseconds loopSliceAfterFrame{4};
 
 private:
     static void mixInto(void* self, Uint8* stream, int bytes);
@@ -58,6 +66,9 @@ private:
     void close();
     const std::vector<std::int16_t>* sound(const std::string& name);
     void startMusic();
+    // The loop being made is `made()`, or refused for good if that throws.
+    void loopMade(const std::function<std::vector<std::int16_t>()>& made);
+    void refuseMusic(const std::string& name, const GameError& why);
 
     const Assets& assets_;
     enum class State { Closed, Open, Unavailable } state_ = State::Closed;
@@ -74,8 +85,9 @@ private:
     std::set<std::string> refusedMusic_; // and loops
     std::string music_;             // the loop the game asks for; empty for none
     bool makesBeside_;
-    std::string making_;            // the loop being made on another thread
-    std::future<std::vector<std::int16_t>> made_;
+    std::string making_;            // the loop being made
+    std::future<std::vector<std::int16_t>> made_;   // beside the game
+    std::optional<LoopSynthesis> synthesis_;        // or a few notes a frame
     std::atomic<bool> quitting_{false};
     int updates_ = 0; // up to the second
 };
