@@ -20,6 +20,9 @@ public:
     virtual bool runOneWaiting() { return false; }
     // Where tasks wait for the drawing thread: runs some of them after a frame.
     virtual void betweenFrames() {}
+    // Whether tasks run between the drawing thread's frames, so that long work is better
+    // posted as many short tasks: each is a frame's wait.
+    virtual bool sharesFrames() const { return false; }
 };
 
 // Every task done at once on the caller's thread.
@@ -39,6 +42,7 @@ public:
     void post(std::function<void()> task) override { waiting_.push_back(std::move(task)); }
     bool runOneWaiting() override;
     void betweenFrames() override;
+    bool sharesFrames() const override { return true; }
 
     std::size_t waiting() const { return waiting_.size(); }
 

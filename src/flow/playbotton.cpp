@@ -26,7 +26,12 @@ void playbotton::start() {
 
 void playbotton::update() { OnBackKeyPressed(); }
 
-void playbotton::playbotton2() { ad->setActive(true); }
+void playbotton::playbotton2() {
+    ad->setActive(true);
+    // The panel's next is the cross-promotion screen: its art is made ready while the
+    // panel shows.
+    prepareScene("more game scene");
+}
 
 void playbotton::rateus() { openAddress(StoreLinks::game().store); }
 

@@ -29,6 +29,20 @@ constexpr Uint32 dim = 0x731a1030u;
 // A rectangle as its four numbers, so that one comparison shows all of them.
 std::array<int, 4> sides(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// The survey made a few rows at a time, as a raster made in bands is: the same as at once.
+void expectSameInSteps(const SDL_Surface* s, const PixelSurvey& whole, const std::string& what) {
+    for (const int rows : {1, 7, 64}) {
+        PixelSurveyor surveyor(s);
+        while (surveyor.step(rows)) {
+        }
+        const PixelSurvey& steps = surveyor.survey();
+        EXPECT_EQ(steps.opaque, whole.opaque) << what << ", " << rows << " rows a step";
+        EXPECT_EQ(steps.uniform, whole.uniform) << what << ", " << rows << " rows a step";
+        EXPECT_EQ(sides(steps.uniformArea), sides(whole.uniformArea)) << what << ", " << rows << " rows a step";
+        EXPECT_EQ(sides(steps.opaqueCore), sides(whole.opaqueCore)) << what << ", " << rows << " rows a step";
+    }
+}
+
 } // namespace
 
 TEST(PixelSurvey, TellsOpaqueOneColouredAndCoredPictures) {
@@ -66,6 +80,7 @@ TEST(PixelSurvey, TellsOpaqueOneColouredAndCoredPictures) {
         EXPECT_EQ(survey.opaque, c.opaque) << c.what;
         EXPECT_EQ(survey.uniform, c.uniform) << c.what;
         EXPECT_EQ(sides(survey.opaqueCore), sides(c.core)) << c.what;
+        expectSameInSteps(s.get(), survey, c.what);
     }
 }
 
@@ -96,6 +111,7 @@ TEST(PixelSurvey, FindsTheRectangleOneSeeThroughColourFills) {
         const PixelSurvey survey = surveyPixels(s.get());
         EXPECT_EQ(survey.uniform, c.uniform) << c.what;
         EXPECT_EQ(sides(survey.uniformArea), sides(c.area)) << c.what;
+        expectSameInSteps(s.get(), survey, c.what);
     }
 }
 

@@ -121,6 +121,7 @@ TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
         PreparedArt::Cached cached;
         bool smallHeld;
         bool largeHeld;
+        bool sharedFrames = false; // the tasks run between the drawing thread's frames (a page)
     };
     const Case cases[] = {
         {true, true, PreparedArt::Cached::OnTasks, true, false},
@@ -128,8 +129,11 @@ TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
         {true, true, PreparedArt::Cached::Now, true, true},
         {false, true, PreparedArt::Cached::OnTasks, true, true},
         {false, false, PreparedArt::Cached::OnTasks, true, false},
+        // Nowhere else to make what a scene hides ahead of its showing: held.
+        {false, false, PreparedArt::Cached::OnTasks, true, true, true},
     };
-    InlineTasks tasks;
+    InlineTasks inLine;
+    FrameTasks betweenFrames;
     const SpriteDraw small = draw("small", 30, 30), large = draw("large", 80, 70);
     int n = 0;
     for (const Case& c : cases) {
@@ -137,6 +141,7 @@ TEST_F(Prepared, LargePicturesAreOnlyCachedUnlessHeld) {
         const fs::path folder = root / ("cache-" + std::to_string(n++));
         fs::create_directories(folder);
         ArtCache cache(folder.string());
+        TaskRunner& tasks = c.sharedFrames ? static_cast<TaskRunner&>(betweenFrames) : inLine;
         PreparedArt art({small, large}, std::nullopt, screen, *assets, c.cache ? &cache : nullptr, tasks, nothingDrawn(),
                         c.firstFrame, c.cached);
         for (const auto& [pic, held] : {std::pair{small, c.smallHeld}, std::pair{large, c.largeHeld}}) {

@@ -132,4 +132,51 @@ TEST_F(PreparedArtTest, ARasterReadBackOnTheSpotIsTheOneRasterised) {
     }
 }
 
+// Where tasks share the drawing thread's frames, a picture taller than a band is made a
+// band a task, so that no frame waits for all of it, and comes out the whole raster; left
+// early, what is left of it is given up.
+TEST_F(PreparedArtTest, WhereTasksShareFramesALargePictureIsMadeABandATask) {
+    const std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 60 200">)"
+                                R"(<rect width="60" height="70" fill="#f00" fill-opacity="0.5"/>)"
+                                R"(<rect y="70" width="60" height="130" fill="#0a0"/></svg>)";
+    std::ofstream(root / "art" / "stripes.svg") << stripes;
+    const std::string name = "stripes";
+    const SDL_Point tall{600, 2000};
+    const std::vector<SpriteDraw> large{draw(name, {300, 1000}, {600, 2000})};
+    const std::string text = SdlRenderer::keyFor(large[0], tall, std::nullopt).text();
+    const auto none = [](const std::string&) { return false; };
+    FrameTasks tasks;
+    {
+        PreparedArt art(large, std::nullopt, tall, *assets, nullptr, tasks, none, false);
+        int ran = 0;
+        while (tasks.runOneWaiting()) {
+            ++ran;
+            EXPECT_LE(tasks.waiting(), 1u) << "a band at a time";
+        }
+        EXPECT_GT(ran, 2);
+        const auto made = art.take(text);
+        ASSERT_TRUE(made && made->surface);
+        const Raster whole = rasteriseSprite(stripes, SpriteKey::of(name, 600, 2000), nullptr);
+        ASSERT_TRUE(whole.surface);
+        ASSERT_EQ(made->surface->h, 2000);
+        for (int y = 0; y < 2000; ++y) {
+            ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(made->surface->pixels) + y * made->surface->pitch,
+                                  static_cast<const Uint8*>(whole.surface->pixels) + y * whole.surface->pitch, 600 * 4),
+                      0)
+                << "row " << y;
+        }
+        EXPECT_EQ(made->pixels.opaque, whole.pixels.opaque);
+        EXPECT_TRUE(SDL_RectEquals(&made->pixels.opaqueCore, &whole.pixels.opaqueCore));
+        SDL_FreeSurface(made->surface);
+        SDL_FreeSurface(whole.surface);
+    }
+    {
+        auto art = std::make_unique<PreparedArt>(large, std::nullopt, tall, *assets, nullptr, tasks, none, false);
+        EXPECT_TRUE(tasks.runOneWaiting());
+        art.reset();
+        EXPECT_TRUE(tasks.runOneWaiting()); // finds nobody waiting
+        EXPECT_EQ(tasks.waiting(), 0u);
+    }
+}
+
 } // namespace burger::test

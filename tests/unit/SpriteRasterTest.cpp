@@ -145,20 +145,26 @@ TEST(SpriteRaster, WhatADrawAsksFor) {
 }
 
 // A tall picture rasterised a band at a time is the whole raster, band by band, over the
-// clear as well as see-through, and its cache entry reads back the same; what cannot be
-// narrowed (no plain size, stretched to another shape) or fits one band is not cut.
+// clear as well as see-through, stretched to another shape as well as not, and its cache
+// entry reads back the same; what cannot be narrowed (no plain size) or fits one band is
+// not cut.
 TEST(SpriteRaster, APictureInBandsIsTheWholeRasterBandByBand) {
     const std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 60 200">)"
                                 R"(<rect width="60" height="70" fill="#f00" fill-opacity="0.5"/>)"
                                 R"(<rect y="70" width="60" height="130" fill="#0a0"/></svg>)";
     const auto folder = std::filesystem::temp_directory_path() / ("burger-bands-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    for (const std::optional<Colour> under : {std::optional<Colour>{}, std::optional<Colour>{Colour{0, 0, 255, 255}}}) {
-        SpriteKey key = SpriteKey::of("pic", 600, 2000); // several bands
-        key.under = under;
+    struct Case {
+        int width; // 600: its own shape; 900: stretched
+        std::optional<Colour> under;
+    };
+    for (const Case c : {Case{600, std::nullopt}, Case{600, Colour{0, 0, 255, 255}}, Case{900, std::nullopt}}) {
+        SpriteKey key = SpriteKey::of("pic", c.width, 2000); // several bands
+        key.under = c.under;
+        const int w = c.width;
         const Raster whole = rasteriseSprite(stripes, key, nullptr);
         ASSERT_NE(whole.surface, nullptr);
-        ASSERT_EQ(whole.surface->w, 600);
+        ASSERT_EQ(whole.surface->w, w);
         ASSERT_EQ(whole.surface->h, 2000);
         const ArtCache cache(folder.string());
         int rows = 0, bands = 0;
@@ -169,9 +175,9 @@ TEST(SpriteRaster, APictureInBandsIsTheWholeRasterBandByBand) {
             for (int y = 0; y < band->h; ++y) {
                 EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(band->pixels) + y * band->pitch,
                                       static_cast<const Uint8*>(whole.surface->pixels) + (top + y) * whole.surface->pitch,
-                                      600 * 4),
+                                      static_cast<std::size_t>(w) * 4),
                           0)
-                    << "row " << top + y;
+                    << w << " wide, row " << top + y;
             }
             return true;
         });
@@ -181,14 +187,13 @@ TEST(SpriteRaster, APictureInBandsIsTheWholeRasterBandByBand) {
         EXPECT_FALSE(made.uniform);
         const Raster back = cachedSprite(stripes, key, &cache);
         ASSERT_NE(back.surface, nullptr);
-        EXPECT_EQ(std::memcmp(back.surface->pixels, whole.surface->pixels, 600 * 4 * 2000), 0);
+        EXPECT_EQ(std::memcmp(back.surface->pixels, whole.surface->pixels, static_cast<std::size_t>(w) * 4 * 2000), 0);
         SDL_FreeSurface(back.surface);
         SDL_FreeSurface(whole.surface);
     }
     const auto refused = [](const std::string& svg, SpriteKey key) { return rasteriseBands(svg, key, nullptr, nullptr).made; };
     EXPECT_FALSE(refused(R"(<svg xmlns="http://www.w3.org/2000/svg" width="60px" height="200px" viewBox="0 0 60 200"/>)",
                          SpriteKey::of("pic", 600, 2000)));
-    EXPECT_FALSE(refused(stripes, SpriteKey::of("pic", 900, 2000)));
     EXPECT_FALSE(refused(stripes, SpriteKey::of("pic", 60, 200)));
     std::filesystem::remove_all(folder);
 }

@@ -35,7 +35,9 @@ inline constexpr long long settleFrames = 30;
 
 // Pixels of one band when a large picture is rasterised a band of rows at a time straight
 // into its cache entry: about a megabyte (2^18 pixels of 4 bytes). From the first start's
-// peak memory: 5 to 8 MB less than rasterising the whole picture at once.
+// peak memory: 5 to 8 MB less than rasterising the whole picture at once. On the page, a
+// band is also the piece of work after a frame: 10 to 15 ms at a phone's 3x in headless
+// Chromium, where a whole full-screen picture took 45 to 165 ms.
 inline constexpr int bandPixels = 1 << 18;
 
 // Worker threads that rasterise: each more held one more picture being made at once, and

@@ -26,91 +26,122 @@ bool fills(const SDL_Surface* s, const SDL_Rect& area, Uint32 colour) {
     return true;
 }
 
-// The largest all-opaque rectangle, by the column heights of opaque runs ending at each
-// row and, per row, the widest span of heights at least as tall (one stack pass a row).
-SDL_Rect largestOpaqueRect(const SDL_Surface* s) {
-    std::vector<int> height(static_cast<std::size_t>(s->w) + 1, 0);
-    std::vector<int> stack;
-    stack.reserve(height.size());
-    SDL_Rect best{0, 0, 0, 0};
-    long long bestArea = 0;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* pixels = row(s, y);
-        for (int x = 0; x < s->w; ++x) {
-            height[static_cast<std::size_t>(x)] = isOpaque(pixels[x]) ? height[static_cast<std::size_t>(x)] + 1 : 0;
-        }
-        stack.clear();
-        for (int x = 0; x <= s->w; ++x) {
-            const int h = height[static_cast<std::size_t>(x)]; // 0 past the last column
-            while (!stack.empty() && height[static_cast<std::size_t>(stack.back())] >= h) {
-                const int top = height[static_cast<std::size_t>(stack.back())];
-                stack.pop_back();
-                const int left = stack.empty() ? 0 : stack.back() + 1;
-                const long long area = static_cast<long long>(top) * (x - left);
-                if (area > bestArea) {
-                    bestArea = area;
-                    best = {left, y - top + 1, x - left, top};
-                }
-            }
-            stack.push_back(x);
-        }
-    }
-    return best;
-}
-
 } // namespace
 
-PixelSurvey surveyPixels(const SDL_Surface* argb) {
-    PixelSurvey survey;
-    if (argb->w <= 0 || argb->h <= 0) {
-        return survey;
+PixelSurveyor::PixelSurveyor(const SDL_Surface* argb) : s_(argb) {
+    if (s_->w <= 0 || s_->h <= 0) {
+        phase_ = Phase::Done;
+        return;
     }
-    const Uint32 first = row(argb, 0)[0];
-    bool opaque = true;
-    bool uniform = true;
+    first_ = row(s_, 0)[0];
+    left_ = s_->w;
+    top_ = s_->h;
+}
+
+bool PixelSurveyor::step(int rows) {
+    if (phase_ == Phase::Colours) {
+        rows = colourRows(rows);
+        if (y_ < s_->h && (opaque_ || uniform_ || oneShown_)) {
+            return true;
+        }
+        settleColours();
+    }
+    if (phase_ == Phase::Core) {
+        coreRows(rows);
+        if (y_ < s_->h) {
+            return true;
+        }
+        settleCore();
+    }
+    return false;
+}
+
+int PixelSurveyor::colourRows(int rows) {
+    const int end = std::min(s_->h, y_ + std::max(rows, 1));
+    const int from = y_;
     // Every pixel that is not clear one see-through colour, and where they lie.
-    std::optional<Uint32> shown;
-    bool oneShown = true;
-    int left = argb->w, top = argb->h, right = -1, bottom = -1;
-    for (int y = 0; y < argb->h && (opaque || uniform || oneShown); ++y) {
-        const Uint32* pixels = row(argb, y);
-        for (int x = 0; x < argb->w; ++x) {
+    for (; y_ < end && (opaque_ || uniform_ || oneShown_); ++y_) {
+        const Uint32* pixels = row(s_, y_);
+        for (int x = 0; x < s_->w; ++x) {
             const Uint32 p = pixels[x];
-            opaque = opaque && isOpaque(p);
-            uniform = uniform && p == first;
-            if (oneShown && !isClear(p)) {
-                shown = shown.value_or(p);
-                oneShown = p == *shown && !isOpaque(p);
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
+            opaque_ = opaque_ && isOpaque(p);
+            uniform_ = uniform_ && p == first_;
+            if (oneShown_ && !isClear(p)) {
+                shown_ = shown_.value_or(p);
+                oneShown_ = p == *shown_ && !isOpaque(p);
+                left_ = std::min(left_, x);
+                right_ = std::max(right_, x);
+                top_ = std::min(top_, y_);
+                bottom_ = y_;
             }
         }
     }
-    survey.opaque = opaque;
-    if (uniform) {
-        survey.uniform = first;
-        survey.uniformArea = {0, 0, argb->w, argb->h};
-    } else if (oneShown && shown) {
-        const SDL_Rect area{left, top, right - left + 1, bottom - top + 1};
-        if (fills(argb, area, *shown)) {
-            survey.uniform = shown;
-            survey.uniformArea = area;
+    return std::max(rows, 1) - (y_ - from); // rows left of this step
+}
+
+void PixelSurveyor::settleColours() {
+    survey_.opaque = opaque_;
+    if (uniform_) {
+        survey_.uniform = first_;
+        survey_.uniformArea = {0, 0, s_->w, s_->h};
+    } else if (oneShown_ && shown_) {
+        const SDL_Rect area{left_, top_, right_ - left_ + 1, bottom_ - top_ + 1};
+        if (fills(s_, area, *shown_)) {
+            survey_.uniform = shown_;
+            survey_.uniformArea = area;
         }
     }
-    uniform = survey.uniform.has_value();
     // Only worth it on a picture of some size that is partly see-through, where the core
     // is at least half of it.
     constexpr long long worthIt = 128 * 128;
-    const long long area = static_cast<long long>(argb->w) * argb->h;
-    if (!opaque && !uniform && area >= worthIt) {
-        const SDL_Rect core = largestOpaqueRect(argb);
-        if (static_cast<long long>(core.w) * core.h * 2 >= area) {
-            survey.opaqueCore = core;
+    const long long area = static_cast<long long>(s_->w) * s_->h;
+    phase_ = !opaque_ && !survey_.uniform && area >= worthIt ? Phase::Core : Phase::Done;
+    y_ = 0;
+    if (phase_ == Phase::Core) {
+        height_.assign(static_cast<std::size_t>(s_->w) + 1, 0);
+        stack_.reserve(height_.size());
+    }
+}
+
+// The largest all-opaque rectangle, by the column heights of opaque runs ending at each
+// row and, per row, the widest span of heights at least as tall (one stack pass a row).
+void PixelSurveyor::coreRows(int rows) {
+    const int end = std::min(s_->h, y_ + std::max(rows, 0));
+    for (; y_ < end; ++y_) {
+        const Uint32* pixels = row(s_, y_);
+        for (int x = 0; x < s_->w; ++x) {
+            height_[static_cast<std::size_t>(x)] = isOpaque(pixels[x]) ? height_[static_cast<std::size_t>(x)] + 1 : 0;
+        }
+        stack_.clear();
+        for (int x = 0; x <= s_->w; ++x) {
+            const int h = height_[static_cast<std::size_t>(x)]; // 0 past the last column
+            while (!stack_.empty() && height_[static_cast<std::size_t>(stack_.back())] >= h) {
+                const int top = height_[static_cast<std::size_t>(stack_.back())];
+                stack_.pop_back();
+                const int left = stack_.empty() ? 0 : stack_.back() + 1;
+                const long long area = static_cast<long long>(top) * (x - left);
+                if (area > bestArea_) {
+                    bestArea_ = area;
+                    best_ = {left, y_ - top + 1, x - left, top};
+                }
+            }
+            stack_.push_back(x);
         }
     }
-    return survey;
+}
+
+void PixelSurveyor::settleCore() {
+    if (bestArea_ * 2 >= static_cast<long long>(s_->w) * s_->h) {
+        survey_.opaqueCore = best_;
+    }
+    phase_ = Phase::Done;
+}
+
+PixelSurvey surveyPixels(const SDL_Surface* argb) {
+    PixelSurveyor surveyor(argb);
+    while (surveyor.step(argb->h)) {
+    }
+    return surveyor.survey();
 }
 
 } // namespace burger

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 namespace burger {
 
@@ -25,5 +26,37 @@ struct PixelSurvey {
 
 // Surveys an ARGB8888 surface.
 PixelSurvey surveyPixels(const SDL_Surface* argb);
+
+// The same survey made a few rows at a time, for work cut into short pieces: its colours
+// first, then, where it is partly see-through, its opaque core.
+class PixelSurveyor {
+public:
+    explicit PixelSurveyor(const SDL_Surface* argb);
+    // Surveys about `rows` rows more; whether any is left.
+    bool step(int rows);
+    // Once no row is left.
+    const PixelSurvey& survey() const { return survey_; }
+
+private:
+    int colourRows(int rows);
+    void settleColours();
+    void coreRows(int rows);
+    void settleCore();
+
+    const SDL_Surface* s_;
+    enum class Phase { Colours, Core, Done } phase_ = Phase::Colours;
+    int y_ = 0;
+    PixelSurvey survey_;
+    Uint32 first_ = 0;
+    bool opaque_ = true;
+    bool uniform_ = true;
+    std::optional<Uint32> shown_;
+    bool oneShown_ = true;
+    int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
+    std::vector<int> height_;
+    std::vector<int> stack_;
+    SDL_Rect best_{0, 0, 0, 0};
+    long long bestArea_ = 0;
+};
 
 } // namespace burger

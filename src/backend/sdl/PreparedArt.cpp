@@ -10,6 +10,64 @@
 
 namespace burger {
 
+// A held picture made a band per task where tasks share the drawing thread's frames, so
+// that no frame waits for more than a band of it; given up once nobody waits for it (a
+// scene left early).
+struct PreparedArt::BandedJob : std::enable_shared_from_this<BandedJob> {
+    BandedJob(RasterBands bands, const std::shared_ptr<Item>& item,
+              std::shared_ptr<std::promise<std::optional<Raster>>> made, TaskRunner& tasks)
+        : bands_(std::move(bands)), item_(item), made_(std::move(made)), tasks_(tasks) {}
+    ~BandedJob() { SDL_FreeSurface(whole_); }
+
+    void post() {
+        tasks_.post([job = shared_from_this()] { job->step(); });
+    }
+
+private:
+    void step() {
+        if (item_.expired()) {
+            return;
+        }
+        // Then surveyed as many rows a task, so that no frame waits for all of it either.
+        if (surveyor_) {
+            if (surveyor_->step(bands_.rows())) {
+                post();
+                return;
+            }
+            const std::shared_ptr<Item> waiting = item_.lock(); // it frees what it is not given
+            made_->set_value(heldForm(Raster{std::exchange(whole_, nullptr), surveyor_->survey()}));
+            return;
+        }
+        const std::optional<RasterBands::Band> band = bands_.next();
+        if (!band) {
+            surveyor_.emplace(whole_);
+            post();
+            return;
+        }
+        const SDL_Rect part = bands_.key().part;
+        if (band->surface && !whole_) {
+            whole_ = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        }
+        if (!band->surface || !whole_) {
+            SDL_FreeSurface(band->surface);
+            made_->set_value(Raster{}); // its draw reports it
+            return;
+        }
+        SDL_SetSurfaceBlendMode(band->surface, SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, band->top, band->surface->w, band->surface->h};
+        SDL_BlitSurface(band->surface, nullptr, whole_, &at);
+        SDL_FreeSurface(band->surface);
+        post();
+    }
+
+    RasterBands bands_;
+    std::weak_ptr<Item> item_;
+    std::shared_ptr<std::promise<std::optional<Raster>>> made_;
+    TaskRunner& tasks_;
+    SDL_Surface* whole_ = nullptr;
+    std::optional<PixelSurveyor> surveyor_;
+};
+
 PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen,
                          const Assets& assets, const ArtCache* cache, TaskRunner& tasks,
                          const std::function<bool(const std::string& key)>& drawn, bool firstFrame, Cached cached)
@@ -36,10 +94,14 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         if (!svg) continue;
         const long long pixels = static_cast<long long>(key.part.w) * key.part.h;
         const long long screenPixels = static_cast<long long>(screen.x) * screen.y;
-        // At start-up the first frame takes its art at once: held, however large.
+        // At start-up the first frame takes its art at once: held, however large. Where
+        // tasks share the drawing thread's frames, so is what a scene hides: made at its
+        // showing, it would be a frame that waits (the photo's flash); held, it is uploaded
+        // once the scene has settled, and the raster goes.
         const bool hold = cached == Cached::Now ||
                           (cache ? firstFrame && pixels * artbudget::heldShareOfScreen <= screenPixels
-                                 : pixels * artbudget::heldShareWithoutCache <= screenPixels || firstFrame);
+                                 : pixels * artbudget::heldShareWithoutCache <= screenPixels || firstFrame ||
+                                       tasks.sharesFrames());
         if (!hold && !cache) {
             continue; // it would have nowhere to go
         }
@@ -53,6 +115,12 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         if (hold && cached == Cached::Now) {
             if (const Raster ready = cachedSprite(*svg, key, cache); ready.surface) {
                 made->set_value(heldForm(ready));
+                continue;
+            }
+        }
+        if (hold && !cache && tasks.sharesFrames()) {
+            if (std::optional<RasterBands> bands = RasterBands::of(*svg, key)) {
+                std::make_shared<BandedJob>(std::move(*bands), item, made, tasks)->post();
                 continue;
             }
         }

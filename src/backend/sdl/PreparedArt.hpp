@@ -70,6 +70,7 @@ private:
         bool taken = false;
         ~Item();
     };
+    struct BandedJob;
     std::vector<std::shared_ptr<Item>> items_;
     TaskRunner& tasks_;
 };

@@ -167,6 +167,7 @@ void SdlAudio::playMusic(const std::string& music) {
     }
     music_ = music;
     if (loops_.contains(music)) {
+        madeLastFrame_.clear(); // started now, not again
         startMusic();
     } else if (state_ == State::Open) {
         // Silence until update() has made the new loop, or for good if it cannot be made.
@@ -181,10 +182,17 @@ void SdlAudio::update() {
     if (updates_ < 2 && ++updates_ < 2) {
         return;
     }
+    if (!madeLastFrame_.empty() && std::exchange(madeLastFrame_, {}) == music_) {
+        startMusic();
+    }
     if (!making_.empty() && made_.valid() && made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         loopMade([this] { return made_.get(); });
     } else if (synthesis_ && !synthesis_->advance(loopSliceAfterFrame)) {
-        loopMade([this] { return std::exchange(synthesis_, std::nullopt)->finish(); });
+        // Its last notes and opening the device (a page's audio, about 40 ms) are each a
+        // frame's work: it starts at the next frame.
+        loops_[making_] = std::exchange(synthesis_, std::nullopt)->finish();
+        madeLastFrame_ = std::exchange(making_, {});
+        return;
     }
     if (making_.empty() && !music_.empty() && !loops_.contains(music_) && !refusedMusic_.contains(music_)) {
         making_ = music_;

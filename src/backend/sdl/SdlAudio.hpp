@@ -88,6 +88,7 @@ private:
     std::string making_;            // the loop being made
     std::future<std::vector<std::int16_t>> made_;   // beside the game
     std::optional<LoopSynthesis> synthesis_;        // or a few notes a frame
+    std::string madeLastFrame_;                     // made so, and started at the next
     std::atomic<bool> quitting_{false};
     int updates_ = 0; // up to the second
 };

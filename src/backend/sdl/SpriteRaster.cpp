@@ -138,6 +138,16 @@ std::optional<RootBox> rootBoxOf(const std::string& svg) {
     return RootBox{tagEnd, *viewBox, box[0], box[1], box[2], box[3]};
 }
 
+// `svg` drawn at width x height whatever its own shape, its root tag ending at `tagEnd`.
+std::string stretchedTo(const std::string& svg, std::size_t tagEnd, int width, int height) {
+    if (tagEnd > 0 && svg[tagEnd - 1] == '/') --tagEnd;
+    // Last in the tag, so that they are the ones the parser keeps.
+    std::string stretched = svg;
+    stretched.insert(tagEnd, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                                 "\" preserveAspectRatio=\"none\"");
+    return stretched;
+}
+
 // A picture drawn at another shape than its own (a panel of 900 x 560 shown 900 x 436)
 // rasterised at that shape, stretched as its draw would stretch it, so it draws unscaled.
 std::optional<std::string> stretchedSvg(const std::string& svg, int width, int height) {
@@ -146,13 +156,20 @@ std::optional<std::string> stretchedSvg(const std::string& svg, int width, int h
     const double own = box->w / box->h;
     const double drawn = static_cast<double>(width) / height;
     if (std::abs(drawn - own) <= own * 0.005) return std::nullopt;
-    std::size_t tagEnd = box->tagEnd;
-    if (tagEnd > 0 && svg[tagEnd - 1] == '/') --tagEnd;
-    // Last in the tag, so that they are the ones the parser keeps.
-    std::string stretched = svg;
-    stretched.insert(tagEnd, " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-                                 "\" preserveAspectRatio=\"none\"");
-    return stretched;
+    return stretchedTo(svg, box->tagEnd, width, height);
+}
+
+// Rows `top` to `top + rows` of a picture stretched to width x height: its viewBox
+// narrowed to them, stretched alike.
+std::optional<std::string> stretchedRows(const std::string& svg, int width, int height, int top, int rows) {
+    const auto box = rootBoxOf(svg);
+    if (!box) return std::nullopt;
+    const double unit = box->h / height; // of the viewBox, a row
+    const std::string narrowed = number(box->x) + " " + number(box->y + top * unit) + " " + number(box->w) + " " +
+                                 number(rows * unit);
+    std::string part = svg;
+    part.replace(box->viewBox.begin, box->viewBox.end - box->viewBox.begin, narrowed);
+    return stretchedTo(part, box->tagEnd + narrowed.size() - box->viewBox.value.size(), width, rows);
 }
 
 // A tile of one colour (ARGB8888) standing for a picture of w x h pixels: laid side by
@@ -322,48 +339,78 @@ int bandRows(int w) { return std::max(1, artbudget::bandPixels / std::max(1, w))
 
 } // namespace
 
-Bands rasteriseBands(const std::string& svg, const SpriteKey& key, const ArtCache* cache,
-                     const std::function<bool(SDL_Surface* band, int top)>& each) {
+std::optional<RasterBands> RasterBands::of(std::string svg, SpriteKey key) {
     const RasterPlan plan = planFor(svg, key);
     const int rows = bandRows(key.part.w);
-    // A picture stretched to its drawn shape or cut out of a whole one is not narrowed.
-    if (plan.cutLater || (key.whole() && plan.narrowed) || key.part.h <= rows) {
+    // A picture cut out of a whole one has no text of its own to narrow.
+    if (plan.cutLater || key.part.h <= rows) {
+        return std::nullopt;
+    }
+    const bool stretched = key.whole() && plan.narrowed;
+    RasterBands bands(std::move(svg), std::move(key), rows, stretched);
+    if (!bands.bandText(0, rows)) {
+        return std::nullopt;
+    }
+    return bands;
+}
+
+std::optional<std::string> RasterBands::bandText(int top, int rows) const {
+    if (stretched_) {
+        return stretchedRows(svg_, key_.width, key_.height, top, rows);
+    }
+    SpriteKey band = key_;
+    band.part = {key_.part.x, key_.part.y + top, key_.part.w, rows};
+    return partOfSvg(svg_, band);
+}
+
+std::optional<RasterBands::Band> RasterBands::next() {
+    if (top_ >= key_.part.h) {
+        return std::nullopt;
+    }
+    const int top = std::exchange(top_, top_ + rows_);
+    const SDL_Rect band{key_.part.x, key_.part.y + top, key_.part.w, std::min(rows_, key_.part.h - top)};
+    const auto text = bandText(top, band.h);
+    SDL_Surface* raw = text ? rasteriseSvg(*text, band.w, band.h) : nullptr;
+    if (raw && (raw->w != band.w || raw->h != band.h)) {
+        SDL_SetError("a band of %s came out %d x %d", key_.name.c_str(), raw->w, raw->h);
+        SDL_FreeSurface(raw);
+        raw = nullptr;
+    }
+    const Raster drawn = raw ? forDrawing(raw, key_.under) : Raster{};
+    if (drawn.surface != raw) {
+        SDL_FreeSurface(raw);
+    }
+    const std::optional<Uint32> colour = drawn.surface ? oneColour(drawn.surface) : std::nullopt;
+    uniform_ = colour && (top == 0 || colour == uniform_) ? colour : std::nullopt;
+    return Band{drawn.surface, top};
+}
+
+Bands rasteriseBands(const std::string& svg, const SpriteKey& key, const ArtCache* cache,
+                     const std::function<bool(SDL_Surface* band, int top)>& each) {
+    std::optional<RasterBands> bands = RasterBands::of(svg, key);
+    if (!bands) {
         return {};
     }
+    const RasterPlan plan = planFor(svg, key);
     const std::unique_lock<std::mutex> large = oneLargeAtATime(plan);
     std::optional<ArtCache::Entry> entry;
     if (cache) entry.emplace(*cache, plan.cached, plan.cachedWidth, plan.cachedHeight, key.part.w, key.part.h);
-    Bands made;
-    bool one = true, stored = true;
-    for (int y = 0; y < key.part.h; y += rows) {
-        SpriteKey band = key;
-        band.part = {key.part.x, key.part.y + y, key.part.w, std::min(rows, key.part.h - y)};
-        const auto text = partOfSvg(svg, band);
-        SDL_Surface* raw = text ? rasteriseSvg(*text, band.part.w, band.part.h) : nullptr;
-        if (raw && (raw->w != band.part.w || raw->h != band.part.h)) {
-            SDL_FreeSurface(raw);
-            raw = nullptr;
-        }
-        const Raster drawn = raw ? forDrawing(raw, key.under) : Raster{};
-        if (drawn.surface != raw) {
-            SDL_FreeSurface(raw);
-        }
-        if (!drawn.surface) {
+    bool stored = true;
+    while (const std::optional<RasterBands::Band> band = bands->next()) {
+        if (!band->surface) {
             return {};
         }
-        const std::optional<Uint32> colour = oneColour(drawn.surface);
-        one = one && colour && (y == 0 || colour == made.uniform);
-        made.uniform = colour;
-        const bool taken = !each || each(drawn.surface, y);
-        stored = stored && entry && entry->add(drawn.surface);
-        SDL_FreeSurface(drawn.surface);
+        const bool taken = !each || each(band->surface, band->top);
+        stored = stored && entry && entry->add(band->surface);
+        SDL_FreeSurface(band->surface);
         if (!taken) {
             return {};
         }
     }
+    Bands made;
     made.made = true;
     made.stored = stored && entry->finish();
-    if (!one) made.uniform.reset();
+    made.uniform = bands->uniform();
     return made;
 }
 

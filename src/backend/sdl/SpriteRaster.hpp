@@ -84,7 +84,42 @@ struct Rasterised {
 };
 Rasterised rasteriseUnwritten(const std::string& svg, const SpriteKey& key, const ArtCache* cache);
 
-// Rasterises `key` a band of rows at a time (about two megabytes each), each laid over
+// `key`'s raster made a band of rows at a time, each band laid over the clear where the
+// key says so and in ARGB8888: for work cut into short pieces (a band each), or to hold
+// no more than a band at once.
+class RasterBands {
+public:
+    // Bands of about a megabyte (artbudget::bandPixels); none where the picture cannot
+    // be cut in bands: its root not sized in plain numbers, cut out of a whole raster, or
+    // no taller than a band.
+    static std::optional<RasterBands> of(std::string svg, SpriteKey key);
+
+    struct Band {
+        SDL_Surface* surface; // the caller frees it; null where it could not be drawn (SDL_GetError says why)
+        int top;              // its first row in the key's part
+    };
+    // The next band, or none once all are made.
+    std::optional<Band> next();
+    // Whether all bands so far are one colour, the same one: that colour (ARGB8888).
+    std::optional<Uint32> uniform() const { return uniform_; }
+    const SpriteKey& key() const { return key_; }
+    int rows() const { return rows_; } // of a band
+
+private:
+    RasterBands(std::string svg, SpriteKey key, int rows, bool stretched)
+        : svg_(std::move(svg)), key_(std::move(key)), rows_(rows), stretched_(stretched) {}
+    // The text of `rows` rows from `top` of the key's part.
+    std::optional<std::string> bandText(int top, int rows) const;
+
+    std::string svg_;
+    SpriteKey key_;
+    int rows_;
+    bool stretched_; // drawn at another shape than its own
+    int top_ = 0;
+    std::optional<Uint32> uniform_;
+};
+
+// Rasterises `key` a band of rows at a time (about a megabyte each), each laid over
 // the clear where the key says so and in ARGB8888, handing each band to `each` (with its
 // top row in the picture; it may be null) and writing it to `cache`'s entry for the key
 // where a cache is given: so that no more than a band of the picture is held at once.

@@ -50,6 +50,8 @@ void picture::onclick2() {
     blacklayer->setActive(true);
     flash->setActive(true);
     ads().ShowInterstitial();
+    // The photo leads home: the menu's art is made ready while the child looks at it.
+    prepareScene("scene 1");
     showChosen(cucumberdrag::vegetableactive, {cucumberactive, onionactive, saledactive, tomatoactive});
     // Only the first two cheeses have objects of the photo's own; the scene shows the same
     // display objects as the opening, so the others are there already.
