@@ -154,7 +154,7 @@ int ArtCache::openEntry(const std::string& file, std::uint64_t hash, int width, 
     // largest entry is left alone.
     int fd = -1;
     try {
-        fd = openBoundedFile(file, entryBytes(maxSide, maxSide), "art cache entry", false);
+        fd = openBoundedFile(file, static_cast<std::size_t>(entryBytes(maxSide, maxSide)), "art cache entry", false);
     } catch (const FileRefused&) {
         return -1;
     }
