@@ -198,6 +198,27 @@ TEST(SpriteRaster, APictureInBandsIsTheWholeRasterBandByBand) {
     std::filesystem::remove_all(folder);
 }
 
+// Every band comes out at its size, whatever the screen: the rasteriser fits a narrowed
+// picture by a scale in floats, which at some sizes rounds a band a pixel wider or taller.
+TEST(SpriteRaster, EveryBandComesOutAtItsSize) {
+    const std::string dim = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1500" height="700" viewBox="0 0 1500 700">)"
+                            R"(<rect width="1500" height="700" fill="#1a1030" fill-opacity=".45"/></svg>)";
+    int bands = 0;
+    for (int w = 1000; w < 1100; ++w) {
+        SpriteKey key = SpriteKey::of("dim", w, w * 700 / 1500);
+        key.part = {w / 10, key.height / 10, w - w / 5, key.height - key.height / 5}; // as a wide background's middle
+        std::optional<RasterBands> cut = RasterBands::of(dim, key);
+        ASSERT_TRUE(cut) << w;
+        while (const std::optional<RasterBands::Band> band = cut->next()) {
+            ++bands;
+            ASSERT_NE(band->surface, nullptr) << w << " wide, band at " << band->top << ": " << SDL_GetError();
+            SDL_FreeSurface(band->surface);
+        }
+        EXPECT_TRUE(cut->uniform()) << w;
+    }
+    EXPECT_GT(bands, 50);
+}
+
 } // namespace
 
 // Held until drawn, a see-through picture of one colour is a tile of that colour; any

@@ -50,7 +50,9 @@ private:
         }
         if (!band->surface || !whole_) {
             SDL_FreeSurface(band->surface);
-            made_->set_value(Raster{}); // its draw reports it
+            // Made whole instead, as a picture that cannot be cut in bands is.
+            const std::shared_ptr<Item> waiting = item_.lock();
+            made_->set_value(heldForm(rasteriseSprite(bands_.svg(), bands_.key(), nullptr)));
             return;
         }
         SDL_SetSurfaceBlendMode(band->surface, SDL_BLENDMODE_NONE);

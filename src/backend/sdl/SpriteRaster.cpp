@@ -159,17 +159,20 @@ std::optional<std::string> stretchedSvg(const std::string& svg, int width, int h
     return stretchedTo(svg, box->tagEnd, width, height);
 }
 
-// Rows `top` to `top + rows` of a picture stretched to width x height: its viewBox
-// narrowed to them, stretched alike.
-std::optional<std::string> stretchedRows(const std::string& svg, int width, int height, int top, int rows) {
+// Rows `top` to `top + rows` of `key`'s part, the viewBox narrowed to them and stretched
+// to exactly their pixels: for a picture drawn at another shape than its own (`stretched`,
+// a scale a side), and for a band whose narrowed text the rasteriser's fit rounds a pixel
+// wider or taller.
+std::optional<std::string> regionOfSvg(const std::string& svg, const SpriteKey& key, int top, int rows, bool stretched) {
     const auto box = rootBoxOf(svg);
     if (!box) return std::nullopt;
-    const double unit = box->h / height; // of the viewBox, a row
-    const std::string narrowed = number(box->x) + " " + number(box->y + top * unit) + " " + number(box->w) + " " +
-                                 number(rows * unit);
+    const double fit = std::min(key.width / box->w, key.height / box->h);
+    const double sx = stretched ? key.width / box->w : fit, sy = stretched ? key.height / box->h : fit;
+    const std::string narrowed = number(box->x + key.part.x / sx) + " " + number(box->y + (key.part.y + top) / sy) + " " +
+                                 number(key.part.w / sx) + " " + number(rows / sy);
     std::string part = svg;
     part.replace(box->viewBox.begin, box->viewBox.end - box->viewBox.begin, narrowed);
-    return stretchedTo(part, box->tagEnd + narrowed.size() - box->viewBox.value.size(), width, rows);
+    return stretchedTo(part, box->tagEnd + narrowed.size() - box->viewBox.value.size(), key.part.w, rows);
 }
 
 // A tile of one colour (ARGB8888) standing for a picture of w x h pixels: laid side by
@@ -356,7 +359,7 @@ std::optional<RasterBands> RasterBands::of(std::string svg, SpriteKey key) {
 
 std::optional<std::string> RasterBands::bandText(int top, int rows) const {
     if (stretched_) {
-        return stretchedRows(svg_, key_.width, key_.height, top, rows);
+        return regionOfSvg(svg_, key_, top, rows, true);
     }
     SpriteKey band = key_;
     band.part = {key_.part.x, key_.part.y + top, key_.part.w, rows};
@@ -371,6 +374,11 @@ std::optional<RasterBands::Band> RasterBands::next() {
     const SDL_Rect band{key_.part.x, key_.part.y + top, key_.part.w, std::min(rows_, key_.part.h - top)};
     const auto text = bandText(top, band.h);
     SDL_Surface* raw = text ? rasteriseSvg(*text, band.w, band.h) : nullptr;
+    if (raw && (raw->w != band.w || raw->h != band.h) && !stretched_) {
+        SDL_FreeSurface(raw);
+        const auto exact = regionOfSvg(svg_, key_, top, band.h, false);
+        raw = exact ? rasteriseSvg(*exact, band.w, band.h) : nullptr;
+    }
     if (raw && (raw->w != band.w || raw->h != band.h)) {
         SDL_SetError("a band of %s came out %d x %d", key_.name.c_str(), raw->w, raw->h);
         SDL_FreeSurface(raw);

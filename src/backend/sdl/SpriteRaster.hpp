@@ -103,6 +103,7 @@ public:
     // Whether all bands so far are one colour, the same one: that colour (ARGB8888).
     std::optional<Uint32> uniform() const { return uniform_; }
     const SpriteKey& key() const { return key_; }
+    const std::string& svg() const { return svg_; }
     int rows() const { return rows_; } // of a band
 
 private:
