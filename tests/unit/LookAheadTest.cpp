@@ -12,14 +12,16 @@ namespace {
 struct LookAheadCase {
     const char* scene;
     std::vector<std::string> ahead;
+    const char* tap = nullptr;        // and then, tapped,
+    std::vector<std::string> tapped;  // what it names after
 };
 
 // So that a window makes the scene a child taps into ready while this one shows. The menu
-// names only the loading screen: the cross-promotion screen's art too would hold a third
-// screenful at the menu.
+// names only the loading screen at first, and the cross-promotion screen once its panel
+// (whose next it is) shows: both from the start would hold a third screenful at the menu.
 const LookAheadCase lookAheadCases[] = {
-    {"scene 1", {"loadingscene"}},
-    {"more game scene", {"loadingscene"}},
+    {"scene 1", {"loadingscene"}, "playbutton", {"loadingscene", "more game scene"}},
+    {"more game scene", {"loadingscene"}, nullptr, {}},
 };
 
 } // namespace
@@ -36,6 +38,12 @@ TEST(LookAhead, EachScreenNamesTheSceneItLeadsToOnce) {
         EXPECT_EQ(ahead, c.ahead);
         w.frames(30);
         EXPECT_EQ(ahead, c.ahead) << "named once, not every frame";
+        if (!c.tap) continue;
+        const Vec2 at = w.at(c.tap);
+        w.press(at);
+        w.release(at);
+        w.frames(30);
+        EXPECT_EQ(ahead, c.tapped) << "after " << c.tap;
     }
 }
 
