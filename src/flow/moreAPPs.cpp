@@ -4,6 +4,7 @@
 #include "flow/StoreLinks.hpp"
 #include "platform/AdService.hpp"
 #include "platform/Device.hpp"
+#include "platform/ParentalGate.hpp"
 
 namespace burger {
 
@@ -17,8 +18,10 @@ void moreAPPs::describe(ClassBuilder<moreAPPs>& c) {
 
 void moreAPPs::start() {
     device().setResolution(960, 640, true);
-    // The screen's one way on: its art is made ready while the child looks here.
+    // The screen's one way on: its art is made ready while the child looks here; and the
+    // grown-ups' gate, which shows at the tap on a game.
     prepareScene("loadingscene");
+    prepareCard(ParentalGate::card);
 }
 
 void moreAPPs::openGame(int button) { openAddress(StoreLinks::game().screenButton(button)); }

@@ -12,6 +12,7 @@ public:
 
     static void describe(ClassBuilder<pausebutton>& c);
 
+    void start() override;
     void update() override;
     void onclick();
 };

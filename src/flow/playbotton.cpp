@@ -1,6 +1,7 @@
 #include "flow/playbotton.hpp"
 
 #include "flow/StoreLinks.hpp"
+#include "platform/ParentalGate.hpp"
 #include "platform/Device.hpp"
 
 namespace burger {
@@ -20,8 +21,10 @@ void playbotton::create() { device().setResolution(960, 640, true); }
 
 void playbotton::start() {
     // The loading screen is two taps away (the cross-promotion screen may be skipped at
-    // once): its art is made ready from here, and kept while that screen shows.
+    // once): its art is made ready from here, and kept while that screen shows. The
+    // grown-ups' gate shows at the tap on a store link.
     prepareScene("loadingscene");
+    prepareCard(ParentalGate::card);
 }
 
 void playbotton::update() { OnBackKeyPressed(); }

@@ -50,7 +50,8 @@ void Controller::scheduleRepeatingOperation(std::size_t operation, double delay,
 
 void Controller::loadScene(std::string_view name) { services_->requestedScene = std::string(name); }
 
-void Controller::prepareScene(std::string_view name) { services_->sceneAhead = std::string(name); }
+void Controller::prepareScene(std::string_view name) { services_->scenesAhead.emplace_back(name); }
+void Controller::prepareCard(std::string_view name) { services_->cardsAhead.emplace_back(name); }
 
 void Controller::require(const SceneObject* object, FieldKind kind, const char* field) const {
     if (!object || !objectHas(*object, kind)) {

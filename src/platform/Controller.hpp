@@ -101,8 +101,11 @@ protected:
     // Replaces the current scene once the running operation has returned.
     void loadScene(std::string_view name);
     // Says which scene is likely to come next, so that its art is made ready meanwhile;
-    // nothing changes for the game whether it comes or not.
+    // nothing changes for the game whether it comes or not. A scene may name several.
     void prepareScene(std::string_view name);
+    // The same for a card a tap here may show over the scene (drawn over it, not on a
+    // cleared screen).
+    void prepareCard(std::string_view name);
 
     // A scene error unless `object` carries what the class will use of it: an image to
     // switch off, an animator to stop. For `prepare`, so it is found before the scene shows.

@@ -173,20 +173,20 @@ void Engine::animate(Scene& scene, double dt) {
 }
 
 void Engine::lookAhead() {
-    if (!services_.sceneAhead) {
-        return;
-    }
-    const std::string name = *services_.sceneAhead;
-    services_.sceneAhead.reset();
-    if (ahead_ == name || !onSceneAhead || refused_.contains(name)) {
-        return;
-    }
-    ahead_ = name;
-    try {
-        onSceneAhead(loader_.definition(name));
-    } catch (const GameError&) {
-        // Its load reports it, and refuses it, as it would have without the look ahead.
-    }
+    const auto tell = [this](std::vector<std::string>& names, const std::function<void(const SceneDef&)>& told) {
+        for (const std::string& name : std::exchange(names, {})) {
+            if (!told || refused_.contains(name) || !ahead_.insert(name).second) {
+                continue;
+            }
+            try {
+                told(loader_.definition(name));
+            } catch (const GameError&) {
+                // Its load reports it, and refuses it, as it would have without the look ahead.
+            }
+        }
+    };
+    tell(services_.scenesAhead, onSceneAhead);
+    tell(services_.cardsAhead, onCardAhead);
 }
 
 void Engine::applySceneChange() {
@@ -221,8 +221,9 @@ void Engine::applySceneChange() {
     services_.touch.clear();
     scene_ = std::move(next);
     sceneDef_ = def;
-    ahead_.reset();
-    services_.sceneAhead.reset();
+    ahead_.clear();
+    services_.scenesAhead.clear();
+    services_.cardsAhead.clear();
     services_.audio.playMusic(def->music);
     if (onSceneLoaded) {
         onSceneLoaded(name);

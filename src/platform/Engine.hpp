@@ -87,10 +87,12 @@ public:
     // a refused change throws the GameError. The first scene is never refused this way:
     // there is nothing to stay on.
     std::function<void(const std::string& sceneName, const std::string& error)> onSceneRefused;
-    // Told once a scene, of the scene a controller says comes next (read and checked
-    // then), so that a window can make its art ready before it is loaded. A scene that
-    // cannot be read is left to its load to report.
+    // Told once a scene of each scene a controller says comes next or shows over it (read
+    // and checked then), so that a window can make its art ready before it is loaded. A
+    // scene that cannot be read is left to its load to report.
     std::function<void(const SceneDef& ahead)> onSceneAhead;
+    // The same for each card a controller says may show over the scene.
+    std::function<void(const SceneDef& card)> onCardAhead;
     // Told of each gesture the showing hand begins to show (every repeat).
     std::function<void(const HandGesture& gesture)> onHandShown;
 
@@ -122,7 +124,7 @@ private:
     const SceneDef* sceneDef_ = nullptr; // kept by the loader
     std::vector<Collider*> colliders_;
     std::set<std::string> refused_;
-    std::optional<std::string> ahead_; // the scene already looked ahead to from this one
+    std::set<std::string> ahead_; // the scenes and cards already looked ahead to from this one
 };
 
 } // namespace burger

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace burger {
 
@@ -35,8 +36,10 @@ public:
     long long frame = 0; // frames run since the game began
     // The scene to load at the end of this frame; the last request wins.
     std::optional<std::string> requestedScene;
-    // The scene that is likely to come next, so that it can be made ready meanwhile.
-    std::optional<std::string> sceneAhead;
+    // The scenes likely to come next, and the cards likely to show over this one, so that
+    // they can be made ready meanwhile.
+    std::vector<std::string> scenesAhead;
+    std::vector<std::string> cardsAhead;
 };
 
 } // namespace burger

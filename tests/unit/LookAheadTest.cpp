@@ -16,12 +16,15 @@ struct LookAheadCase {
     std::vector<std::string> tapped;  // what it names after
 };
 
-// So that a window makes the scene a child taps into ready while this one shows. The menu
-// names only the loading screen at first, and the cross-promotion screen once its panel
-// (whose next it is) shows: both from the start would hold a third screenful at the menu.
+// So that a window makes the scene a child taps into, or the card a tap shows over it,
+// ready while this one shows. The menu names only the loading screen at first, and the
+// cross-promotion screen once its panel (whose next it is) shows: both from the start
+// would hold a third screenful at the menu.
 const LookAheadCase lookAheadCases[] = {
-    {"scene 1", {"loadingscene"}, "playbutton", {"loadingscene", "more game scene"}},
-    {"more game scene", {"loadingscene"}, nullptr, {}},
+    {"scene 1", {"loadingscene", "card parental gate"}, "playbutton",
+     {"loadingscene", "card parental gate", "more game scene"}},
+    {"more game scene", {"loadingscene", "card parental gate"}, nullptr, {}},
+    {"scene 2", {"card pause card"}, nullptr, {}},
 };
 
 } // namespace
@@ -33,6 +36,7 @@ TEST(LookAhead, EachScreenNamesTheSceneItLeadsToOnce) {
         std::vector<std::string> ahead;
         w.engine = std::make_unique<Engine>(w.assets, w.registry, w.device, w.audio, w.ads);
         w.engine->onSceneAhead = [&ahead](const SceneDef& def) { ahead.push_back(def.name); };
+        w.engine->onCardAhead = [&ahead](const SceneDef& def) { ahead.push_back("card " + def.name); };
         w.engine->start(c.scene);
         w.frames(1);
         EXPECT_EQ(ahead, c.ahead);

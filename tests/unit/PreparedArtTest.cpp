@@ -90,7 +90,8 @@ TEST_F(PreparedArtTest, CachedArtIsReadOnTheSpotOnlyWhenAskedAndTheRestGoesToThe
 }
 
 // Where the tasks wait for the drawing thread, a picture taken before its task ran is
-// made there and then; the rest still waits for its frame.
+// made there and then, alone: the draw waits for no picture posted before it, and those
+// still wait for their frames.
 TEST_F(PreparedArtTest, APictureTakenBeforeItsTaskRanIsMadeAtOnceWhereTasksWaitForTheCaller) {
     FrameTasks tasks;
     PreparedArt art(draws, std::nullopt, screen, *assets, nullptr, tasks, [](const std::string&) { return false; });
@@ -99,11 +100,14 @@ TEST_F(PreparedArtTest, APictureTakenBeforeItsTaskRanIsMadeAtOnceWhereTasksWaitF
     const auto raster = art.take(key(1)); // the smaller, posted last
     ASSERT_TRUE(raster && raster->surface);
     SDL_FreeSurface(raster->surface);
-    EXPECT_EQ(tasks.waiting(), 0u); // the larger, posted before it, was made on the way
+    EXPECT_FALSE(art.takeReady()) << "the larger, posted before it, is not made on the way";
+    while (tasks.runOneWaiting()) {
+    }
     const auto ready = art.takeReady();
     ASSERT_TRUE(ready && ready->raster && ready->raster->surface);
     EXPECT_EQ(ready->key, key(0));
     SDL_FreeSurface(ready->raster->surface);
+    EXPECT_FALSE(art.takeReady()) << "the smaller's task made nothing twice";
 }
 
 // Read back on the spot or rasterised afresh, a picture is the same pixels.
@@ -176,6 +180,18 @@ TEST_F(PreparedArtTest, WhereTasksShareFramesALargePictureIsMadeABandATask) {
         art.reset();
         EXPECT_TRUE(tasks.runOneWaiting()); // finds nobody waiting
         EXPECT_EQ(tasks.waiting(), 0u);
+    }
+    {
+        // Drawn before its bands are all made: the rest of it at once, and its task ends.
+        PreparedArt art(large, std::nullopt, tall, *assets, nullptr, tasks, none, false);
+        EXPECT_TRUE(tasks.runOneWaiting());
+        const auto made = art.take(text);
+        ASSERT_TRUE(made && made->surface);
+        EXPECT_EQ(made->surface->h, 2000);
+        SDL_FreeSurface(made->surface);
+        EXPECT_LE(tasks.waiting(), 1u);
+        while (tasks.runOneWaiting()) {
+        }
     }
 }
 

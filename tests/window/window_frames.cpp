@@ -162,6 +162,7 @@ int playOnce(const Options& options, const PlayScript& script, OffscreenWindow& 
     // Wired as the window wires it.
     engine.onSceneLoaded = [&](const std::string& name) { screen.sceneLoaded(name); };
     engine.onSceneAhead = [&](const SceneDef& ahead) { screen.prepare(ahead, engine.camera()); };
+    engine.onCardAhead = [&](const SceneDef& card) { screen.prepare(card, engine.camera(), true); };
     Screenshot headless(assets);
     int apart = 0;
     PlayRunner runner(engine, recorder, assets, 60.0, std::nullopt);

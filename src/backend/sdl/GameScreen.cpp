@@ -7,6 +7,8 @@
 #include "platform/SceneDrawer.hpp"
 #include "platform/SceneLoader.hpp"
 
+#include <utility>
+
 namespace burger {
 
 GameScreen::GameScreen(SDL_Renderer* renderer, const Assets& assets, const ArtCache* cache, TaskRunner& tasks)
@@ -33,9 +35,8 @@ void GameScreen::present(const Engine& engine) {
     // From the second frame on: a game that quits after its first does not wait for it.
     if (++shownOfScene_ == 2) {
         // The next scene's first frame first: it is what a scene change waits for.
-        if (ahead_) {
-            prepareAhead(*ahead_, engine.camera());
-            ahead_ = nullptr;
+        for (const auto& [ahead, card] : std::exchange(ahead_, {})) {
+            prepareAhead(*ahead, engine.camera(), card);
         }
         if (!renderer_.hasHiddenPrepared(engine.sceneDefinition().name)) {
             prepare(engine.sceneDefinition(), hiddenSprites(engine.sceneDefinition(), engine.camera()), std::nullopt,
@@ -53,22 +54,23 @@ void GameScreen::sceneLoaded(const std::string& scene) {
     renderer_.sceneChanged(scene);
     returnFreedMemory();
     shownOfScene_ = 0;
-    ahead_ = nullptr;
+    ahead_.clear();
 }
 
-void GameScreen::prepare(const SceneDef& def, const Camera& camera) {
+void GameScreen::prepare(const SceneDef& def, const Camera& camera, bool card) {
     if (renderer_.keepPrepared(def.name)) {
         return;
     }
     if (shownOfScene_ < 2) {
-        ahead_ = &def;
+        ahead_.emplace_back(&def, card);
         return;
     }
-    prepareAhead(def, camera);
+    prepareAhead(def, camera, card);
 }
 
-void GameScreen::prepareAhead(const SceneDef& def, const Camera& camera) {
-    prepare(def, firstFrameSprites(def, camera), def.background, camera, true);
+void GameScreen::prepareAhead(const SceneDef& def, const Camera& camera, bool card) {
+    prepare(def, firstFrameSprites(def, camera), card ? std::nullopt : std::optional<Colour>(def.background), camera,
+            true);
     // With a cache, what it hides at first is rasterised into it as well, after its first
     // frame's art and holding nothing: a fridge opened at once then opens without waiting.
     if (cache_) {

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace burger {
 
@@ -38,8 +40,9 @@ public:
     // Starts rasterising what a scene made from `def` shows in its first frame, at the
     // size it has through `camera`, but what is drawn already or being made: from the
     // current scene's second frame on, so that its own first frame does not share the
-    // workers with it (nor a game that quits after its first frame wait for it).
-    void prepare(const SceneDef& def, const Camera& camera);
+    // workers with it (nor a game that quits after its first frame wait for it). A `card`
+    // is drawn over the scene, not on the screen cleared to its background.
+    void prepare(const SceneDef& def, const Camera& camera, bool card = false);
     // The engine loaded a scene: it is drawn from the next frame. Once its first frame
     // is shown, the art of what it hides at first is made ready too, unless it was with
     // the scene's first frame's, ahead of it.
@@ -51,7 +54,7 @@ private:
     void prepare(const SceneDef& def, const std::vector<SpriteDraw>& draws, std::optional<Colour> clear,
                  const Camera& camera, bool firstFrame);
     // The art of the scene to come: its first frame's, and into the cache what it hides.
-    void prepareAhead(const SceneDef& def, const Camera& camera);
+    void prepareAhead(const SceneDef& def, const Camera& camera, bool card);
 
     SDL_Renderer* sdl_;
     const Assets& assets_;
@@ -60,7 +63,8 @@ private:
     SdlRenderer renderer_;
     KeptFrame kept_;
     int shownOfScene_ = 0; // frames shown since the scene was loaded
-    const SceneDef* ahead_ = nullptr; // named ahead before the scene's second frame (the loader keeps it)
+    // Named ahead before the scene's second frame (the loader keeps them), and whether each is a card.
+    std::vector<std::pair<const SceneDef*, bool>> ahead_;
 };
 
 } // namespace burger

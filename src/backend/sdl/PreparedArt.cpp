@@ -11,8 +11,8 @@
 namespace burger {
 
 // A held picture made a band per task where tasks share the drawing thread's frames, so
-// that no frame waits for more than a band of it; given up once nobody waits for it (a
-// scene left early).
+// that no frame waits for more than a band of it; all that is left of it at once where a
+// draw needs it first; given up once nobody waits for it (a scene left early).
 struct PreparedArt::BandedJob : std::enable_shared_from_this<BandedJob> {
     BandedJob(RasterBands bands, const std::shared_ptr<Item>& item,
               std::shared_ptr<std::promise<std::optional<Raster>>> made, TaskRunner& tasks)
@@ -20,29 +20,33 @@ struct PreparedArt::BandedJob : std::enable_shared_from_this<BandedJob> {
     ~BandedJob() { SDL_FreeSurface(whole_); }
 
     void post() {
-        tasks_.post([job = shared_from_this()] { job->step(); });
+        tasks_.post([job = shared_from_this()] {
+            if (job->advance()) job->post();
+        });
+    }
+    void finishNow() {
+        while (advance()) {
+        }
     }
 
 private:
-    void step() {
-        if (item_.expired()) {
-            return;
+    // The next band, or rows of the survey; whether there is more to do.
+    bool advance() {
+        if (done_ || item_.expired()) {
+            return false;
         }
         // Then surveyed as many rows a task, so that no frame waits for all of it either.
         if (surveyor_) {
             if (surveyor_->step(bands_.rows())) {
-                post();
-                return;
+                return true;
             }
-            const std::shared_ptr<Item> waiting = item_.lock(); // it frees what it is not given
-            made_->set_value(heldForm(Raster{std::exchange(whole_, nullptr), surveyor_->survey()}));
-            return;
+            const PixelSurvey survey = surveyor_->survey();
+            return give(heldForm(Raster{std::exchange(whole_, nullptr), survey}));
         }
         const std::optional<RasterBands::Band> band = bands_.next();
         if (!band) {
             surveyor_.emplace(whole_);
-            post();
-            return;
+            return true;
         }
         const SDL_Rect part = bands_.key().part;
         if (band->surface && !whole_) {
@@ -51,15 +55,20 @@ private:
         if (!band->surface || !whole_) {
             SDL_FreeSurface(band->surface);
             // Made whole instead, as a picture that cannot be cut in bands is.
-            const std::shared_ptr<Item> waiting = item_.lock();
-            made_->set_value(heldForm(rasteriseSprite(bands_.svg(), bands_.key(), nullptr)));
-            return;
+            return give(heldForm(rasteriseSprite(bands_.svg(), bands_.key(), nullptr)));
         }
         SDL_SetSurfaceBlendMode(band->surface, SDL_BLENDMODE_NONE);
         SDL_Rect at{0, band->top, band->surface->w, band->surface->h};
         SDL_BlitSurface(band->surface, nullptr, whole_, &at);
         SDL_FreeSurface(band->surface);
-        post();
+        return true;
+    }
+
+    bool give(const Raster& raster) {
+        const std::shared_ptr<Item> waiting = item_.lock(); // it frees what it is not given
+        made_->set_value(raster);
+        done_ = true;
+        return false;
     }
 
     RasterBands bands_;
@@ -68,6 +77,7 @@ private:
     TaskRunner& tasks_;
     SDL_Surface* whole_ = nullptr;
     std::optional<PixelSurveyor> surveyor_;
+    bool done_ = false;
 };
 
 PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Colour> clear, SDL_Point screen,
@@ -122,11 +132,15 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
         }
         if (hold && !cache && tasks.sharesFrames()) {
             if (std::optional<RasterBands> bands = RasterBands::of(*svg, key)) {
-                std::make_shared<BandedJob>(std::move(*bands), item, made, tasks)->post();
+                const auto job = std::make_shared<BandedJob>(std::move(*bands), item, made, tasks);
+                job->post();
+                item->makeNow = [job] { job->finishNow(); };
                 continue;
             }
         }
-        tasks.post([item, made, svg = std::move(*svg), key = std::move(key), cache, hold] {
+        // Made once: by its task, or, where tasks share the drawing thread, by the draw that
+        // needs it before its turn (the tasks there run one after the other, never at once).
+        auto make = std::make_shared<std::function<void()>>([made, svg = std::move(*svg), key = std::move(key), cache, hold] {
             // A large one only goes to the cache, unless it is one colour: then it is a tile.
             if (!hold) {
                 made->set_value(cacheOnlySprite(svg, key, *cache));
@@ -134,6 +148,11 @@ PreparedArt::PreparedArt(const std::vector<SpriteDraw>& draws, std::optional<Col
             }
             made->set_value(heldForm(rasteriseSprite(svg, key, cache)));
         });
+        const auto once = [make] {
+            if (*make) std::exchange(*make, {})();
+        };
+        tasks.post([item, once] { once(); });
+        if (tasks.sharesFrames()) item->makeNow = once;
     }
 }
 
@@ -164,6 +183,7 @@ std::optional<Raster> PreparedArt::take(const std::string& key) {
     for (const auto& item : items_) {
         if (!item->taken && item->key == key) {
             item->taken = true;
+            if (item->makeNow) std::exchange(item->makeNow, {})();
             while (item->raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready && tasks_.runOneWaiting()) {
             }
             return item->raster.get(); // none where it was only written to the cache

@@ -67,6 +67,8 @@ private:
         std::string key;
         bool fixed = true;
         std::future<std::optional<Raster>> raster; // none: only written to the cache
+        // Where tasks share the drawing thread: makes it now, ahead of the tasks before it.
+        std::function<void()> makeNow;
         bool taken = false;
         ~Item();
     };

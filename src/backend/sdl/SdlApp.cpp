@@ -165,6 +165,7 @@ public:
             }
         };
         engine_->onSceneAhead = [this](const SceneDef& ahead) { screen_->prepare(ahead, engine_->camera()); };
+        engine_->onCardAhead = [this](const SceneDef& card) { screen_->prepare(card, engine_->camera(), true); };
         engine_->start(options_.launch.scene);
         host_.started(*engine_);
         loop();
