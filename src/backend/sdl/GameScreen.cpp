@@ -7,6 +7,7 @@
 #include "platform/SceneDrawer.hpp"
 #include "platform/SceneLoader.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace burger {
@@ -34,13 +35,15 @@ void GameScreen::present(const Engine& engine) {
     SDL_RenderPresent(sdl_);
     // From the second frame on: a game that quits after its first does not wait for it.
     if (++shownOfScene_ == 2) {
-        // The next scene's first frame first: it is what a scene change waits for.
-        for (const auto& [ahead, card] : std::exchange(ahead_, {})) {
-            prepareAhead(*ahead, engine.camera(), card);
-        }
+        // What a tap here shows first (a panel, a card), then the scenes to come: a scene
+        // change is a few taps away, and its first frame waits only for what is left.
         if (!renderer_.hasHiddenPrepared(engine.sceneDefinition().name)) {
             prepare(engine.sceneDefinition(), hiddenSprites(engine.sceneDefinition(), engine.camera()), std::nullopt,
                     engine.camera(), false);
+        }
+        std::stable_partition(ahead_.begin(), ahead_.end(), [](const auto& ahead) { return ahead.second; });
+        for (const auto& [ahead, card] : std::exchange(ahead_, {})) {
+            prepareAhead(*ahead, engine.camera(), card);
         }
     }
 }
