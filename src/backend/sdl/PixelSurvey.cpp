@@ -1,6 +1,7 @@
 #include "backend/sdl/PixelSurvey.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -14,17 +15,6 @@ const Uint32* row(const SDL_Surface* s, int y) {
 
 bool isOpaque(Uint32 argb) { return (argb >> 24) == 0xff; }
 bool isClear(Uint32 argb) { return (argb >> 24) == 0; }
-
-// Whether every pixel of `area` is `colour`.
-bool fills(const SDL_Surface* s, const SDL_Rect& area, Uint32 colour) {
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const Uint32* pixels = row(s, y);
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            if (pixels[x] != colour) return false;
-        }
-    }
-    return true;
-}
 
 // The largest all-opaque rectangle, by the column heights of opaque runs ending at each
 // row and, per row, the widest span of heights at least as tall (one stack pass a row).
@@ -65,52 +55,69 @@ PixelSurvey surveyPixels(const SDL_Surface* argb) {
     if (argb->w <= 0 || argb->h <= 0) {
         return survey;
     }
-    const Uint32 first = row(argb, 0)[0];
-    bool opaque = true;
-    bool uniform = true;
-    // Every pixel that is not clear one see-through colour, and where they lie.
-    std::optional<Uint32> shown;
-    bool oneShown = true;
-    int left = argb->w, top = argb->h, right = -1, bottom = -1;
-    for (int y = 0; y < argb->h && (opaque || uniform || oneShown); ++y) {
+    UniformScan scan(argb->w);
+    long long opaquePixels = 0;
+    for (int y = 0; y < argb->h; ++y) {
         const Uint32* pixels = row(argb, y);
-        for (int x = 0; x < argb->w; ++x) {
-            const Uint32 p = pixels[x];
-            opaque = opaque && isOpaque(p);
-            uniform = uniform && p == first;
-            if (oneShown && !isClear(p)) {
-                shown = shown.value_or(p);
-                oneShown = p == *shown && !isOpaque(p);
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
-        }
+        scan.addRow(pixels);
+        opaquePixels += std::count_if(pixels, pixels + argb->w, [](Uint32 p) { return isOpaque(p); });
     }
-    survey.opaque = opaque;
-    if (uniform) {
-        survey.uniform = first;
-        survey.uniformArea = {0, 0, argb->w, argb->h};
-    } else if (oneShown && shown) {
-        const SDL_Rect area{left, top, right - left + 1, bottom - top + 1};
-        if (fills(argb, area, *shown)) {
-            survey.uniform = shown;
-            survey.uniformArea = area;
-        }
-    }
-    uniform = survey.uniform.has_value();
-    // Only worth it on a picture of some size that is partly see-through, where the core
-    // is at least half of it.
-    constexpr long long worthIt = 128 * 128;
     const long long area = static_cast<long long>(argb->w) * argb->h;
-    if (!opaque && !uniform && area >= worthIt) {
+    survey.opaque = opaquePixels == area;
+    survey.uniform = scan.uniform();
+    survey.uniformArea = scan.area();
+    // Only worth it on a picture of some size that is partly see-through, where the core
+    // is at least half of it: so at least half of its pixels are opaque (not a flash).
+    constexpr long long worthIt = 128 * 128;
+    if (!survey.opaque && !survey.uniform && area >= worthIt && opaquePixels * 2 >= area) {
         const SDL_Rect core = largestOpaqueRect(argb);
         if (static_cast<long long>(core.w) * core.h * 2 >= area) {
             survey.opaqueCore = core;
         }
     }
     return survey;
+}
+
+void UniformScan::addRow(const Uint32* pixels) {
+    const int y = rows_++;
+    if (!stillOne()) {
+        return;
+    }
+    const Uint32* end = pixels + width_;
+    if (y == 0) first_ = pixels[0];
+    all_ = all_ && std::all_of(pixels, end, [this](Uint32 p) { return p == first_; });
+    if (!rectangle_) {
+        return;
+    }
+    const auto shown = [](Uint32 p) { return !isClear(p); };
+    const Uint32* left = std::find_if(pixels, end, shown);
+    if (left == end) {
+        passed_ = passed_ || shown_.has_value();
+        return;
+    }
+    const Uint32* right = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(left), shown).base();
+    const Uint32 colour = *left;
+    const SDL_Rect run{static_cast<int>(left - pixels), y, static_cast<int>(right - left), 1};
+    rectangle_ = !passed_ && !isOpaque(colour) && std::all_of(left, right, [colour](Uint32 p) { return p == colour; }) &&
+                 (!shown_ || (colour == *shown_ && run.x == shownArea_.x && run.w == shownArea_.w));
+    if (!shown_) {
+        shown_ = colour;
+        shownArea_ = run;
+    } else {
+        shownArea_.h = y - shownArea_.y + 1;
+    }
+}
+
+std::optional<Uint32> UniformScan::uniform() const {
+    if (rows_ > 0 && all_) return first_;
+    if (rectangle_) return shown_;
+    return std::nullopt;
+}
+
+SDL_Rect UniformScan::area() const {
+    if (rows_ > 0 && all_) return {0, 0, width_, rows_};
+    if (rectangle_ && shown_) return shownArea_;
+    return {0, 0, 0, 0};
 }
 
 } // namespace burger

@@ -26,4 +26,31 @@ struct PixelSurvey {
 // Surveys an ARGB8888 surface.
 PixelSurvey surveyPixels(const SDL_Surface* argb);
 
+// What PixelSurvey's `uniform` and `uniformArea` say of a picture read a row at a time,
+// top to bottom (ARGB8888), without holding it: in bands as it is rasterised, or from its
+// cache entry. One colour throughout, or one see-through colour filling a rectangle with
+// every other pixel clear.
+class UniformScan {
+public:
+    explicit UniformScan(int width) : width_(width) {}
+    void addRow(const Uint32* pixels);
+    // Rows that cannot be read: taken for more than one colour.
+    void giveUp() { all_ = rectangle_ = false; }
+    // Whether it may still be of one colour: rows after it is not need not be read.
+    bool stillOne() const { return all_ || rectangle_; }
+    // Once every row is read.
+    std::optional<Uint32> uniform() const;
+    SDL_Rect area() const;
+
+private:
+    int width_;
+    int rows_ = 0;
+    Uint32 first_ = 0;
+    bool all_ = true;       // every pixel so far is the first
+    bool rectangle_ = true; // the pixels that are not clear so far one see-through colour in a rectangle
+    std::optional<Uint32> shown_;
+    SDL_Rect shownArea_{0, 0, 0, 0};
+    bool passed_ = false; // a clear row came after the rectangle's
+};
+
 } // namespace burger

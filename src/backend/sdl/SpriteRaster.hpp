@@ -94,7 +94,8 @@ Rasterised rasteriseUnwritten(const std::string& svg, const SpriteKey& key, cons
 struct Bands {
     bool made = false;
     bool stored = false;           // and in the cache
-    std::optional<Uint32> uniform; // the one colour of all its pixels (ARGB8888), if one
+    std::optional<Uint32> uniform; // its one colour (ARGB8888), if one, as PixelSurvey tells it
+    SDL_Rect uniformArea{0, 0, 0, 0};
 };
 Bands rasteriseBands(const std::string& svg, const SpriteKey& key, const ArtCache* cache,
                      const std::function<bool(SDL_Surface* band, int top)>& each);
