@@ -222,17 +222,24 @@ GameRun wholeGame() {
     return game;
 }
 
-// Where a run's resident peak was reached, as "frame K (<scene>, its frame N)": the first
-// frame whose peak so far is the run's, in the run and in that visit of its scene.
+// Frame `k` of a run, as "frame K (<scene>, its frame N)": in the run and in that visit of
+// its scene (a scene visited twice, the menu, is told apart by the first).
+std::string frameInRun(const std::vector<bench::ScreenBench::Frame>& frames, std::size_t k) {
+    std::size_t sceneStart = 0;
+    for (std::size_t i = 0; i <= k; ++i) {
+        if (frames[i].loaded) sceneStart = i;
+    }
+    return "frame " + std::to_string(k + 1) + " (" + frames[k].scene + ", its frame " + std::to_string(k - sceneStart + 1) +
+           ")";
+}
+
+// Where a run's resident peak was reached: the first frame whose peak so far is the run's.
 std::string peakReached(const std::vector<bench::ScreenBench::Frame>& frames) {
     long peak = 0;
     for (const auto& f : frames) peak = std::max(peak, f.peakKilobytes);
-    std::size_t sceneStart = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].loaded) sceneStart = i;
         if (frames[i].peakKilobytes == peak) {
-            return "frame " + std::to_string(i + 1) + " (" + frames[i].scene + ", its frame " +
-                   std::to_string(i - sceneStart + 1) + ")";
+            return frameInRun(frames, i);
         }
     }
     return "after the last frame";
@@ -310,14 +317,19 @@ void stepChangesAndMemory() {
                 "%s)\n",
                 worstWarm, worstFirst, frameGoalMs, verdict(std::max(worstWarm, worstFirst) <= frameGoalMs));
     double elsewhere = 0;
+    std::size_t worstAt = 0;
     std::vector<double> all;
     for (std::size_t k = 0; k < warm.frames.size(); ++k) {
         all.push_back(warm.frames[k].ms);
-        if (!warmInChange[k] && k > 0) elsewhere = std::max(elsewhere, warm.frames[k].ms);
+        if (!warmInChange[k] && k > 0 && warm.frames[k].ms > elsewhere) {
+            elsewhere = warm.frames[k].ms;
+            worstAt = k;
+        }
     }
-    std::printf("whole game warm, 1920 x 1080: %zu frames, median %.2f ms, worst outside the step changes %.1f ms "
-                "(one 60 Hz frame %.1f ms: %s)\n",
-                warm.frames.size(), median(all), elsewhere, frameGoalMs, verdict(elsewhere <= frameGoalMs));
+    std::printf("whole game warm, 1920 x 1080: %zu frames, median %.2f ms, worst outside the step changes %.1f ms at "
+                "%s (one 60 Hz frame %.1f ms: %s)\n",
+                warm.frames.size(), median(all), elsewhere, frameInRun(warm.frames, worstAt).c_str(), frameGoalMs,
+                verdict(elsewhere <= frameGoalMs));
 
     const bench::ProcessRun bare = bench::runProcess(
         {BARE_SDL_EXE, std::to_string(wholeGameWidth), std::to_string(wholeGameHeight)});

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -143,29 +144,41 @@ TEST(ArtCache, GivesBackWhatWasStoredForTheSamePictureAndSizeOnly) {
 }
 
 // The colouring of an entry is read without the entry being loaded: whether the cache
-// holds it, and its one colour (as ARGB) where every pixel is the same. An entry whose
-// pixels no longer match their checksum is not held, and goes.
+// holds it, and its one colour (as ARGB) where every pixel is the same or all but a
+// rectangle of a see-through colour are clear. An entry whose pixels no longer match
+// their checksum is not held, and goes.
 TEST(ArtCache, TellsWhetherAnEntryIsOfOneColour) {
     const auto folder = freshFolder("colouring");
     const ArtCache cache(folder.string());
+    enum class Paint { One, TwoColours, ClearAround };
     struct Case {
         const char* name;
-        bool twoColours;
+        Paint paint;
         bool spoilt;
         bool cached;
         std::optional<Uint32> uniform;
+        SDL_Rect area;
     };
     const Case cases[] = {
-        {"one colour", false, false, true, 0x80c86432u},
-        {"two colours", true, false, true, std::nullopt},
-        {"spoilt pixels", false, true, false, std::nullopt},
+        {"one colour", Paint::One, false, true, 0x80c86432u, {0, 0, 40, 70}},
+        {"two colours", Paint::TwoColours, false, true, std::nullopt, {0, 0, 0, 0}},
+        {"one colour, clear around it", Paint::ClearAround, false, true, 0x80c86432u, {5, 10, 30, 50}},
+        {"spoilt pixels", Paint::One, true, false, std::nullopt, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         const std::string svg = redSvg + c.name;
         SDL_Surface* s = filled(40, 70, 200);
-        if (c.twoColours) {
+        if (c.paint == Paint::TwoColours) {
             const SDL_Rect corner{39, 69, 1, 1};
             SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 1, 2, 3, 4));
+        } else if (c.paint == Paint::ClearAround) {
+            const SDL_Rect clear{0, 0, 40, 70}, kept{5, 10, 30, 50};
+            SDL_Surface* dim = SDL_DuplicateSurface(s);
+            SDL_FillRect(s, &clear, 0);
+            SDL_SetSurfaceBlendMode(dim, SDL_BLENDMODE_NONE);
+            SDL_Rect to = kept;
+            SDL_BlitSurface(dim, &kept, s, &to);
+            SDL_FreeSurface(dim);
         }
         const auto before = filesIn(folder);
         cache.store(svg, 40, 70, s);
@@ -179,13 +192,16 @@ TEST(ArtCache, TellsWhetherAnEntryIsOfOneColour) {
         const ArtCache::Colouring looks = cache.colouring(svg, 40, 70);
         EXPECT_EQ(looks.cached, c.cached) << c.name;
         EXPECT_EQ(looks.uniform, c.uniform) << c.name;
+        EXPECT_EQ((std::array<int, 4>{looks.area.x, looks.area.y, looks.area.w, looks.area.h}),
+                  (std::array<int, 4>{c.area.x, c.area.y, c.area.w, c.area.h}))
+            << c.name;
         if (c.cached) {
             EXPECT_EQ(looks.pixelsW, 40) << c.name;
             EXPECT_EQ(looks.pixelsH, 70) << c.name;
         }
     }
     EXPECT_FALSE(cache.colouring(blueSvg, 40, 70).cached) << "never stored";
-    EXPECT_EQ(filesIn(folder).size(), 2u) << "the spoilt entry is removed";
+    EXPECT_EQ(filesIn(folder).size(), 3u) << "the spoilt entry is removed";
     fs::remove_all(folder);
 }
 

@@ -85,6 +85,7 @@ TEST(PixelSurvey, TellsOpaqueOneColouredAndCoredPictures) {
 }
 
 // A dim kept in its art's shape inside a wider picture: one colour where it is not clear.
+// Read a row at a time (as a picture in bands or from the cache is), the same is found.
 TEST(PixelSurvey, FindsTheRectangleOneSeeThroughColourFills) {
     struct Case {
         std::string what;
@@ -105,6 +106,13 @@ TEST(PixelSurvey, FindsTheRectangleOneSeeThroughColourFills) {
          std::nullopt, {0, 0, 0, 0}},
         {"a hole in the band", [&](int x, int y) { return band(x, y) && !(x == 100 && y == 100) ? dim : 0u; },
          std::nullopt, {0, 0, 0, 0}},
+        {"a clear row across the band", [&](int x, int y) { return band(x, y) && y != 100 ? dim : 0u; }, std::nullopt,
+         {0, 0, 0, 0}},
+        {"a band narrower below", [&](int x, int y) { return band(x, y) && (y < 100 || x >= 40) ? dim : 0u; },
+         std::nullopt, {0, 0, 0, 0}},
+        {"a dim over the top rows only", [](int, int y) { return y < 150 ? dim : 0u; }, dim, {0, 0, 300, 150}},
+        {"all clear", [](int, int) { return 0u; }, 0u, {0, 0, 300, 200}},
+        {"one opaque colour", [](int, int) { return solid; }, solid, {0, 0, 300, 200}},
     };
     for (const Case& c : cases) {
         const Surface s = painted(300, 200, c.paint);
@@ -112,6 +120,12 @@ TEST(PixelSurvey, FindsTheRectangleOneSeeThroughColourFills) {
         EXPECT_EQ(survey.uniform, c.uniform) << c.what;
         EXPECT_EQ(sides(survey.uniformArea), sides(c.area)) << c.what;
         expectSameInSteps(s.get(), survey, c.what);
+        UniformScan scan(300);
+        for (int y = 0; y < 200; ++y) {
+            scan.addRow(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch));
+        }
+        EXPECT_EQ(scan.uniform(), c.uniform) << c.what << ", row by row";
+        EXPECT_EQ(sides(scan.area()), sides(c.area)) << c.what << ", row by row";
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -262,26 +264,43 @@ namespace burger::test {
 
 // Art only written to the cache comes back, where it is one see-through colour, as its
 // tile, surveyed as the whole picture: a screen-wide dim fills the screen, not the tile's
-// corner of it. Made afresh, and known from the cache's entry the next time.
-TEST(SpriteRaster, ACacheOnlyDimIsItsTileOverTheWholePicture) {
-    const std::string dim = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 64">)"
-                            R"(<rect width="96" height="64" fill="#1a1030" fill-opacity="0.45"/></svg>)";
+// corner of it, and one whose art leaves clear pixels round it (drawn wider than its art)
+// fills only its art's rectangle. Made afresh (in bands, or whole where small), and known
+// from the cache's entry the next time.
+TEST(SpriteRaster, ACacheOnlyDimIsItsTileOverThePictureItFills) {
+    const auto dimSvg = [](const char* rect) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 64">)") + "<rect " + rect +
+               R"( fill="#1a1030" fill-opacity="0.45"/></svg>)";
+    };
+    struct Case {
+        const char* what;
+        std::string svg;
+        int w, h;
+        SDL_Rect area;
+    };
+    const Case cases[] = {
+        {"all of it", dimSvg(R"(width="96" height="64")"), 960, 640, {0, 0, 960, 640}},
+        {"clear below its art, in bands", dimSvg(R"(width="96" height="56")"), 960, 640, {0, 0, 960, 560}},
+        {"clear left and below, whole", dimSvg(R"(x="10" width="86" height="56")"), 96, 64, {10, 0, 86, 56}},
+    };
     const auto folder = std::filesystem::temp_directory_path() / ("burger-cache-only-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const ArtCache cache(folder.string());
-    const SpriteKey key = SpriteKey::of("dim", 960, 640);
-    for (const char* when : {"made afresh", "from the cache"}) {
-        const std::optional<Raster> tile = cacheOnlySprite(dim, key, cache);
-        ASSERT_TRUE(tile && tile->surface) << when;
-        EXPECT_EQ(tile->surface->w, uniformTileSide) << when;
-        EXPECT_TRUE(tile->pixels.oneSeeThroughColour()) << when;
-        const SDL_Rect& area = tile->pixels.uniformArea;
-        EXPECT_EQ(area.x, 0) << when;
-        EXPECT_EQ(area.y, 0) << when;
-        EXPECT_EQ(area.w, 960) << when;
-        EXPECT_EQ(area.h, 640) << when;
-        SDL_FreeSurface(tile->surface);
+    for (const Case& c : cases) {
+        const SpriteKey key = SpriteKey::of("dim", c.w, c.h);
+        for (const char* when : {"made afresh", "from the cache"}) {
+            const std::string what = std::string(c.what) + ", " + when;
+            const std::optional<Raster> tile = cacheOnlySprite(c.svg, key, cache);
+            ASSERT_TRUE(tile && tile->surface) << what;
+            EXPECT_EQ(tile->surface->w, std::min(c.w, uniformTileSide)) << what;
+            EXPECT_TRUE(tile->pixels.oneSeeThroughColour()) << what;
+            const SDL_Rect& area = tile->pixels.uniformArea;
+            EXPECT_EQ((std::array<int, 4>{area.x, area.y, area.w, area.h}),
+                      (std::array<int, 4>{c.area.x, c.area.y, c.area.w, c.area.h}))
+                << what;
+            SDL_FreeSurface(tile->surface);
+        }
     }
     std::filesystem::remove_all(folder);
 }

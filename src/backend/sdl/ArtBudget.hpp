@@ -25,8 +25,8 @@ inline constexpr long long uploadShareOfScreen = 2; // 1/2 of the screen's pixel
 
 // Room for a scene's own textures, in screenfuls: earlier scenes' textures are trimmed past
 // it, and what a scene hides at first is uploaded ahead only while its own leave room. From
-// the peak memory (a fourth screenful raised it) and the photo's worst frame (33 ms when its
-// flash was read at its showing, 12 ms uploaded ahead).
+// the peak memory (a fourth screenful raised it) and the photo's worst frame when its flash
+// was a screenful (33 ms read at its showing, 12 ms uploaded ahead).
 inline constexpr std::size_t roomScreens = 3;
 
 // Frames a scene settles before what it hides at first is uploaded ahead: half a second, so

@@ -1,5 +1,7 @@
 #include "backend/sdl/ArtCache.hpp"
 
+#include "backend/sdl/PixelSurvey.hpp"
+
 #include "platform/BoundedFile.hpp"
 
 #include <fcntl.h>
@@ -255,23 +257,23 @@ ArtCache::Colouring ArtCache::colouring(const std::string& svg, int width, int h
     const int rowsAtOnce = 32;
     std::vector<Uint32> rows(rowPixels * rowsAtOnce);
     std::uint64_t sum = fnvStart;
-    bool broken = false, one = true;
-    Uint32 first = 0;
+    bool broken = false;
+    UniformScan scan(found.pixelsW);
     for (int y = 0; y < found.pixelsH && !broken; y += rowsAtOnce) {
         const int n = std::min(rowsAtOnce, found.pixelsH - y);
         broken = !readAll(fd, rows.data(), rowPixels * 4 * static_cast<std::size_t>(n));
-        if (y == 0) first = rows[0];
         for (int r = 0; r < n && !broken; ++r) {
             const Uint32* row = rows.data() + rowPixels * static_cast<std::size_t>(r);
             sum = fnv(row, rowPixels * 4, sum);
-            one = one && std::all_of(row, row + rowPixels, [first](Uint32 p) { return p == first; });
+            scan.addRow(row);
         }
     }
     if (!closeEntry(fd, file, !broken && sum == checksum)) {
         return {};
     }
     found.cached = true;
-    if (one) found.uniform = first;
+    found.uniform = scan.uniform();
+    found.area = scan.area();
     return found;
 }
 

@@ -64,12 +64,15 @@ public:
     // Whether the cached picture was read into `into`; what it gave holds nothing of use otherwise.
     bool loadInto(const std::string& svg, int width, int height, const Target& into) const;
 
-    // Whether the cache holds the picture, and its one colour where every pixel is the
-    // same: read a few rows at a time, so that a screenful is checked without being held.
+    // Whether the cache holds the picture, and its one colour where it is of one (as
+    // PixelSurvey tells it: every pixel the same, or a see-through colour filling `area`
+    // in clear pixels): read a few rows at a time, so that a screenful is checked without
+    // being held.
     struct Colouring {
         bool cached = false;
         int pixelsW = 0, pixelsH = 0;
         std::optional<Uint32> uniform; // ARGB8888
+        SDL_Rect area{0, 0, 0, 0};
     };
     Colouring colouring(const std::string& svg, int width, int height) const;
 

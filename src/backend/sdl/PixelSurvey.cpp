@@ -1,6 +1,7 @@
 #include "backend/sdl/PixelSurvey.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -15,33 +16,18 @@ const Uint32* row(const SDL_Surface* s, int y) {
 bool isOpaque(Uint32 argb) { return (argb >> 24) == 0xff; }
 bool isClear(Uint32 argb) { return (argb >> 24) == 0; }
 
-// Whether every pixel of `area` is `colour`.
-bool fills(const SDL_Surface* s, const SDL_Rect& area, Uint32 colour) {
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const Uint32* pixels = row(s, y);
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            if (pixels[x] != colour) return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
-PixelSurveyor::PixelSurveyor(const SDL_Surface* argb) : s_(argb) {
+PixelSurveyor::PixelSurveyor(const SDL_Surface* argb) : s_(argb), scan_(argb->w) {
     if (s_->w <= 0 || s_->h <= 0) {
         phase_ = Phase::Done;
-        return;
     }
-    first_ = row(s_, 0)[0];
-    left_ = s_->w;
-    top_ = s_->h;
 }
 
 bool PixelSurveyor::step(int rows) {
     if (phase_ == Phase::Colours) {
         rows = colourRows(rows);
-        if (y_ < s_->h && (opaque_ || uniform_ || oneShown_)) {
+        if (y_ < s_->h) {
             return true;
         }
         settleColours();
@@ -59,45 +45,26 @@ bool PixelSurveyor::step(int rows) {
 int PixelSurveyor::colourRows(int rows) {
     const int end = std::min(s_->h, y_ + std::max(rows, 1));
     const int from = y_;
-    // Every pixel that is not clear one see-through colour, and where they lie.
-    for (; y_ < end && (opaque_ || uniform_ || oneShown_); ++y_) {
+    for (; y_ < end; ++y_) {
         const Uint32* pixels = row(s_, y_);
-        for (int x = 0; x < s_->w; ++x) {
-            const Uint32 p = pixels[x];
-            opaque_ = opaque_ && isOpaque(p);
-            uniform_ = uniform_ && p == first_;
-            if (oneShown_ && !isClear(p)) {
-                shown_ = shown_.value_or(p);
-                oneShown_ = p == *shown_ && !isOpaque(p);
-                left_ = std::min(left_, x);
-                right_ = std::max(right_, x);
-                top_ = std::min(top_, y_);
-                bottom_ = y_;
-            }
-        }
+        scan_.addRow(pixels);
+        opaquePixels_ += std::count_if(pixels, pixels + s_->w, [](Uint32 p) { return isOpaque(p); });
     }
     return std::max(rows, 1) - (y_ - from); // rows left of this step
 }
 
 void PixelSurveyor::settleColours() {
-    survey_.opaque = opaque_;
-    if (uniform_) {
-        survey_.uniform = first_;
-        survey_.uniformArea = {0, 0, s_->w, s_->h};
-    } else if (oneShown_ && shown_) {
-        const SDL_Rect area{left_, top_, right_ - left_ + 1, bottom_ - top_ + 1};
-        if (fills(s_, area, *shown_)) {
-            survey_.uniform = shown_;
-            survey_.uniformArea = area;
-        }
-    }
-    // Only worth it on a picture of some size that is partly see-through, where the core
-    // is at least half of it.
-    constexpr long long worthIt = 128 * 128;
     const long long area = static_cast<long long>(s_->w) * s_->h;
-    phase_ = !opaque_ && !survey_.uniform && area >= worthIt ? Phase::Core : Phase::Done;
+    survey_.opaque = opaquePixels_ == area;
+    survey_.uniform = scan_.uniform();
+    survey_.uniformArea = scan_.area();
+    // Only worth it on a picture of some size that is partly see-through, where the core
+    // is at least half of it: so at least half of its pixels are opaque (not a flash).
+    constexpr long long worthIt = 128 * 128;
+    const bool worth = !survey_.opaque && !survey_.uniform && area >= worthIt && opaquePixels_ * 2 >= area;
+    phase_ = worth ? Phase::Core : Phase::Done;
     y_ = 0;
-    if (phase_ == Phase::Core) {
+    if (worth) {
         height_.assign(static_cast<std::size_t>(s_->w) + 1, 0);
         stack_.reserve(height_.size());
     }
@@ -142,6 +109,48 @@ PixelSurvey surveyPixels(const SDL_Surface* argb) {
     while (surveyor.step(argb->h)) {
     }
     return surveyor.survey();
+}
+
+void UniformScan::addRow(const Uint32* pixels) {
+    const int y = rows_++;
+    if (!stillOne()) {
+        return;
+    }
+    const Uint32* end = pixels + width_;
+    if (y == 0) first_ = pixels[0];
+    all_ = all_ && std::all_of(pixels, end, [this](Uint32 p) { return p == first_; });
+    if (!rectangle_) {
+        return;
+    }
+    const auto shown = [](Uint32 p) { return !isClear(p); };
+    const Uint32* left = std::find_if(pixels, end, shown);
+    if (left == end) {
+        passed_ = passed_ || shown_.has_value();
+        return;
+    }
+    const Uint32* right = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(left), shown).base();
+    const Uint32 colour = *left;
+    const SDL_Rect run{static_cast<int>(left - pixels), y, static_cast<int>(right - left), 1};
+    rectangle_ = !passed_ && !isOpaque(colour) && std::all_of(left, right, [colour](Uint32 p) { return p == colour; }) &&
+                 (!shown_ || (colour == *shown_ && run.x == shownArea_.x && run.w == shownArea_.w));
+    if (!shown_) {
+        shown_ = colour;
+        shownArea_ = run;
+    } else {
+        shownArea_.h = y - shownArea_.y + 1;
+    }
+}
+
+std::optional<Uint32> UniformScan::uniform() const {
+    if (rows_ > 0 && all_) return first_;
+    if (rectangle_) return shown_;
+    return std::nullopt;
+}
+
+SDL_Rect UniformScan::area() const {
+    if (rows_ > 0 && all_) return {0, 0, width_, rows_};
+    if (rectangle_ && shown_) return shownArea_;
+    return {0, 0, 0, 0};
 }
 
 } // namespace burger

@@ -27,7 +27,34 @@ struct PixelSurvey {
 // Surveys an ARGB8888 surface.
 PixelSurvey surveyPixels(const SDL_Surface* argb);
 
-// The same survey made a few rows at a time, for work cut into short pieces: its colours
+// What PixelSurvey's `uniform` and `uniformArea` say of a picture read a row at a time,
+// top to bottom (ARGB8888), without holding it: in bands as it is rasterised, or from its
+// cache entry. One colour throughout, or one see-through colour filling a rectangle with
+// every other pixel clear.
+class UniformScan {
+public:
+    explicit UniformScan(int width) : width_(width) {}
+    void addRow(const Uint32* pixels);
+    // Rows that cannot be read: taken for more than one colour.
+    void giveUp() { all_ = rectangle_ = false; }
+    // Whether it may still be of one colour: rows after it is not need not be read.
+    bool stillOne() const { return all_ || rectangle_; }
+    // Once every row is read.
+    std::optional<Uint32> uniform() const;
+    SDL_Rect area() const;
+
+private:
+    int width_;
+    int rows_ = 0;
+    Uint32 first_ = 0;
+    bool all_ = true;       // every pixel so far is the first
+    bool rectangle_ = true; // the pixels that are not clear so far one see-through colour in a rectangle
+    std::optional<Uint32> shown_;
+    SDL_Rect shownArea_{0, 0, 0, 0};
+    bool passed_ = false; // a clear row came after the rectangle's
+};
+
+// The survey made a few rows at a time, for work cut into short pieces: its colours
 // first, then, where it is partly see-through, its opaque core.
 class PixelSurveyor {
 public:
@@ -47,12 +74,8 @@ private:
     enum class Phase { Colours, Core, Done } phase_ = Phase::Colours;
     int y_ = 0;
     PixelSurvey survey_;
-    Uint32 first_ = 0;
-    bool opaque_ = true;
-    bool uniform_ = true;
-    std::optional<Uint32> shown_;
-    bool oneShown_ = true;
-    int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
+    UniformScan scan_;
+    long long opaquePixels_ = 0;
     std::vector<int> height_;
     std::vector<int> stack_;
     SDL_Rect best_{0, 0, 0, 0};

@@ -303,8 +303,9 @@ std::unique_lock<std::mutex> oneLargeAtATime(const RasterPlan& plan) {
 }
 
 // A tile of `colour` (ARGB8888) for a picture of w x h pixels, or none if it is opaque.
-// Its survey is the picture's: the colour fills all w x h of it, not the tile's side alone.
-std::optional<Raster> seeThroughTile(std::optional<Uint32> colour, int w, int h) {
+// Its survey is the picture's: the colour fills `area` of it (all of it but the clear
+// round a dim drawn wider than its art), not the tile's side alone.
+std::optional<Raster> seeThroughTile(std::optional<Uint32> colour, const SDL_Rect& area, int w, int h) {
     if (!colour || (*colour >> 24) == 0xff) {
         return std::nullopt;
     }
@@ -313,28 +314,28 @@ std::optional<Raster> seeThroughTile(std::optional<Uint32> colour, int w, int h)
         return std::nullopt;
     }
     PixelSurvey survey = surveyPixels(tile);
-    survey.uniformArea = {0, 0, w, h};
+    survey.uniformArea = area;
     return Raster{tile, survey};
 }
 
-// The one colour of all of `s`'s pixels (32 bits each), as ARGB8888.
-std::optional<Uint32> oneColour(SDL_Surface* s) {
+// Reads the rows of `s` (32 bits a pixel, as the rasteriser gives it) into `scan`, as
+// ARGB8888, while it may still be of one colour.
+void scanRows(UniformScan& scan, SDL_Surface* s) {
     if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) {
-        return std::nullopt;
+        scan.giveUp();
+        return;
     }
-    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
-    bool one = true;
-    for (int y = 0; y < s->h && one; ++y) {
+    const bool argb = s->format->format == SDL_PIXELFORMAT_ARGB8888;
+    std::vector<Uint32> converted(argb ? 0 : static_cast<std::size_t>(s->w));
+    for (int y = 0; y < s->h && scan.stillOne(); ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        one = std::all_of(row, row + s->w, [first](Uint32 p) { return p == first; });
+        if (!argb) {
+            SDL_ConvertPixels(s->w, 1, s->format->format, row, s->pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(),
+                              s->w * 4);
+        }
+        scan.addRow(argb ? row : converted.data());
     }
     SDL_UnlockSurface(s);
-    if (!one) {
-        return std::nullopt;
-    }
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(first, s->format, &r, &g, &b, &a);
-    return (Uint32{a} << 24) | (Uint32{r} << 16) | (Uint32{g} << 8) | Uint32{b};
 }
 
 // Rows of a band of a picture `w` pixels wide.
@@ -388,8 +389,11 @@ std::optional<RasterBands::Band> RasterBands::next() {
     if (drawn.surface != raw) {
         SDL_FreeSurface(raw);
     }
-    const std::optional<Uint32> colour = drawn.surface ? oneColour(drawn.surface) : std::nullopt;
-    uniform_ = colour && (top == 0 || colour == uniform_) ? colour : std::nullopt;
+    if (drawn.surface) {
+        scanRows(scan_, drawn.surface);
+    } else {
+        scan_.giveUp();
+    }
     return Band{drawn.surface, top};
 }
 
@@ -419,6 +423,7 @@ Bands rasteriseBands(const std::string& svg, const SpriteKey& key, const ArtCach
     made.made = true;
     made.stored = stored && entry->finish();
     made.uniform = bands->uniform();
+    made.uniformArea = bands->uniformArea();
     return made;
 }
 
@@ -435,16 +440,17 @@ std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& k
     const RasterPlan plan = planFor(svg, key);
     if (const ArtCache::Colouring looks = cache.colouring(plan.cached, plan.cachedWidth, plan.cachedHeight);
         looks.cached) {
-        return seeThroughTile(looks.uniform, looks.pixelsW, looks.pixelsH);
+        return seeThroughTile(looks.uniform, looks.area, looks.pixelsW, looks.pixelsH);
     }
     if (const Bands banded = rasteriseBands(svg, key, &cache, nullptr); banded.stored) {
-        return seeThroughTile(banded.uniform, key.part.w, key.part.h);
+        return seeThroughTile(banded.uniform, banded.uniformArea, key.part.w, key.part.h);
     }
     if (key.under) {
         // Laid over the clear first, as only a drawn background is.
         const Raster raster = rasteriseSprite(svg, key, &cache);
         if (!raster.surface) return std::nullopt;
-        std::optional<Raster> tile = seeThroughTile(raster.pixels.uniform, raster.surface->w, raster.surface->h);
+        std::optional<Raster> tile =
+            seeThroughTile(raster.pixels.uniform, raster.pixels.uniformArea, raster.surface->w, raster.surface->h);
         SDL_FreeSurface(raster.surface);
         return tile;
     }
@@ -457,7 +463,9 @@ std::optional<Raster> cacheOnlySprite(const std::string& svg, const SpriteKey& k
         return std::nullopt;
     }
     cache.store(plan.cached, plan.cachedWidth, plan.cachedHeight, surface);
-    std::optional<Raster> tile = seeThroughTile(oneColour(surface), surface->w, surface->h);
+    UniformScan scan(surface->w);
+    scanRows(scan, surface);
+    std::optional<Raster> tile = seeThroughTile(scan.uniform(), scan.area(), surface->w, surface->h);
     SDL_FreeSurface(surface);
     return tile;
 }

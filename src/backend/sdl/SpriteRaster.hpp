@@ -100,15 +100,17 @@ public:
     };
     // The next band, or none once all are made.
     std::optional<Band> next();
-    // Whether all bands so far are one colour, the same one: that colour (ARGB8888).
-    std::optional<Uint32> uniform() const { return uniform_; }
+    // Once all are made, its one colour (ARGB8888), if one, and where it lies, as
+    // PixelSurvey tells them.
+    std::optional<Uint32> uniform() const { return scan_.uniform(); }
+    SDL_Rect uniformArea() const { return scan_.area(); }
     const SpriteKey& key() const { return key_; }
     const std::string& svg() const { return svg_; }
     int rows() const { return rows_; } // of a band
 
 private:
     RasterBands(std::string svg, SpriteKey key, int rows, bool stretched)
-        : svg_(std::move(svg)), key_(std::move(key)), rows_(rows), stretched_(stretched) {}
+        : svg_(std::move(svg)), key_(std::move(key)), rows_(rows), stretched_(stretched), scan_(key_.part.w) {}
     // The text of `rows` rows from `top` of the key's part.
     std::optional<std::string> bandText(int top, int rows) const;
 
@@ -117,7 +119,7 @@ private:
     int rows_;
     bool stretched_; // drawn at another shape than its own
     int top_ = 0;
-    std::optional<Uint32> uniform_;
+    UniformScan scan_;
 };
 
 // Rasterises `key` a band of rows at a time (about a megabyte each), each laid over
@@ -130,7 +132,8 @@ private:
 struct Bands {
     bool made = false;
     bool stored = false;           // and in the cache
-    std::optional<Uint32> uniform; // the one colour of all its pixels (ARGB8888), if one
+    std::optional<Uint32> uniform; // its one colour (ARGB8888), if one, as PixelSurvey tells it
+    SDL_Rect uniformArea{0, 0, 0, 0};
 };
 Bands rasteriseBands(const std::string& svg, const SpriteKey& key, const ArtCache* cache,
                      const std::function<bool(SDL_Surface* band, int top)>& each);

@@ -379,7 +379,7 @@ TextureStore::Texture* TextureStore::backgroundInBands(const std::string& text, 
     survey.opaque = true;
     if (made.uniform) {
         survey.uniform = made.uniform;
-        survey.uniformArea = {0, 0, key.part.w, key.part.h};
+        survey.uniformArea = made.uniformArea;
     }
     const std::size_t bytes = static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4;
     return &(textures_[text] = Texture{texture, nullptr, survey, bytes, frame_});
