@@ -127,6 +127,9 @@ public:
             device_->setPlatform(*options_.launch.platform);
         }
         audio_ = std::make_unique<SdlAudio>(assets_, host_.hasThreads());
+        if (host_.opensSoundAtStart()) {
+            audio_->openNow();
+        }
         screen_ = std::make_unique<GameScreen>(sdlRenderer_, assets_, cache_.get(), *tasks_);
         if (art) {
             screen_->renderer().usePrepared(options_.launch.scene, std::move(art), true);

@@ -42,6 +42,9 @@ public:
     // Once a frame, after it is shown: makes the loop the game asks for on another thread,
     // from the second frame on, and starts it once it is made.
     void update();
+    // Opens the device now rather than at the first sound, for a host where opening it
+    // is a long wait better had before the first frame than in play; false without one.
+    bool openNow() { return open(); }
     // What is playing stops where it is while the game is in the background.
     void setPaused(bool paused);
     // SDL_AUDIODEVICEREMOVED for `which`: if it is this device, it is closed and opened

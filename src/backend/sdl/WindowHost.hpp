@@ -29,6 +29,8 @@ public:
     // Whether there are threads beside the drawing one: the first scene's art is then made
     // while the window opens, and a music loop beside the game rather than in a frame.
     virtual bool hasThreads() const { return true; }
+    // Whether the audio device opens before the first frame rather than at the first sound.
+    virtual bool opensSoundAtStart() const { return false; }
     // Where the ads' stand-in says what it is asked; standard error where this is empty.
     virtual std::function<void(const std::string& line)> adLog() const { return {}; }
     // The game has started on its first scene: a host may answer questions about it.

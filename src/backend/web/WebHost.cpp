@@ -21,6 +21,9 @@ public:
     // A page's files vanish with it: there, the renderer's textures are all it keeps.
     bool keepsFiles() const override { return false; }
     bool hasThreads() const override { return false; }
+    // Opening a page's audio takes about 40 ms of its only thread: before the first frame,
+    // not in play. It stays silent until the first tap lets it sound.
+    bool opensSoundAtStart() const override { return true; }
     std::function<void(const std::string&)> adLog() const override {
         return [](const std::string& line) { emscripten_log(EM_LOG_CONSOLE, "%s", line.c_str()); };
     }
