@@ -177,4 +177,74 @@ TEST_P(KeptFrameTest, ShowsWhatTheFrameDrawnWholeShowsRedrawingOnlyWhereItChange
 INSTANTIATE_TEST_SUITE_P(Changes, KeptFrameTest, testing::ValuesIn(changes),
                          [](const testing::TestParamInfo<Change>& row) { return std::string(row.param.name); });
 
+// A picture at rest is copied at whole pixels and blended by a whole alpha: a move or a
+// fade too small to show redraws nothing, and one that shows is redrawn.
+TEST_F(KeptFrameTest, RedrawsOnlyWhatMovesOrFadesEnoughToShow) {
+    struct Nudge {
+        const char* name;
+        float dx, opacity;
+        bool shows;
+    };
+    const Nudge nudges[] = {
+        {"a fifth of a pixel", 0.2f, 0.5f, false},
+        {"past the half pixel", 0.6f, 0.5f, true},
+        {"a fade of less than an alpha step", 0.0f, 0.501f, false},
+        {"a fade of an alpha step", 0.0f, 0.51f, true},
+    };
+    for (const Nudge& nudge : nudges) {
+        SCOPED_TRACE(nudge.name);
+        Frame before = still;
+        before.pictures[1].opacity = 0.5f;
+        Frame after = still;
+        after.pictures[1].centre.x += nudge.dx;
+        after.pictures[1].opacity = nudge.opacity;
+        Screen whole(*assets, std::nullopt);
+        whole.show(after);
+        for (const KeptFrame::Keeping keeping : {KeptFrame::Keeping::OnScreen, KeptFrame::Keeping::InTexture}) {
+            Screen kept(*assets, keeping);
+            for (int k = 0; k < 3; ++k) kept.show(before);
+            kept.show(after);
+            EXPECT_EQ(kept.pixels(), whole.pixels());
+            EXPECT_EQ(kept.kept().redrawnPixels() > 0, nudge.shows);
+        }
+    }
+}
+
+// What moves or fades frame after frame is left out of the texture and drawn over it: every
+// frame still shows what it drawn whole shows, and the frames redraw little more than
+// what changes. Whether what moves lies under a picture drawn
+// after it (redrawn with it) or over all (drawn on its own) makes no difference.
+TEST_F(KeptFrameTest, ShowsWhatKeepsChangingOverTheKeptFrame) {
+    struct Motion {
+        const char* name;
+        std::function<void(Frame&, int)> step;
+    };
+    const Motion motions[] = {
+        {"a picture over all fading", [](Frame& f, int k) { f.pictures[3].opacity = 1.0f - 0.03f * static_cast<float>(k); }},
+        {"a picture under another moving", [](Frame& f, int k) { f.pictures[1].centre.x += static_cast<float>(k); }},
+        {"a picture coming and going",
+         [](Frame& f, int k) {
+             if (k % 3 != 0) f.pictures.push_back({"glass", {80, 12}, 10, 0.0f, 0.5f});
+         }},
+    };
+    for (const Motion& motion : motions) {
+        SCOPED_TRACE(motion.name);
+        for (const KeptFrame::Keeping keeping : {KeptFrame::Keeping::OnScreen, KeptFrame::Keeping::InTexture}) {
+            SCOPED_TRACE(keeping == KeptFrame::Keeping::OnScreen ? "on screen" : "in a texture");
+            Screen kept(*assets, keeping);
+            long long redrawn = 0; // in the last 12 frames
+            for (int k = 0; k < 24; ++k) {
+                Frame frame = still;
+                motion.step(frame, k);
+                Screen whole(*assets, std::nullopt);
+                whole.show(frame);
+                kept.show(frame);
+                ASSERT_EQ(kept.pixels(), whole.pixels()) << "frame " << k;
+                if (k >= 12) redrawn += kept.kept().redrawnPixels();
+            }
+            EXPECT_LT(redrawn / 12, width * height / 3);
+        }
+    }
+}
+
 } // namespace burger::test

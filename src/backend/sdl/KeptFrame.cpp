@@ -1,5 +1,7 @@
 #include "backend/sdl/KeptFrame.hpp"
 
+#include "backend/sdl/SdlRenderer.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -67,17 +69,13 @@ KeptFrame::KeptFrame(SDL_Renderer* renderer, Renderer& inner, Keeping keeping)
 
 KeptFrame::~KeptFrame() { drop(); }
 
-bool KeptFrame::Draw::operator==(const Draw& o) const {
-    if (particle != o.particle || name != o.name) return false;
-    if (particle) {
-        return centre.x == o.centre.x && centre.y == o.centre.y && size == o.size && colour.r == o.colour.r &&
-               colour.g == o.colour.g && colour.b == o.colour.b && colour.a == o.colour.a;
+bool KeptFrame::same(const Draw& a, const Draw& b) const {
+    if (a.particle != b.particle || a.name != b.name) return false;
+    if (a.particle) {
+        return a.centre.x == b.centre.x && a.centre.y == b.centre.y && a.size == b.size && a.colour.r == b.colour.r &&
+               a.colour.g == b.colour.g && a.colour.b == b.colour.b && a.colour.a == b.colour.a;
     }
-    const SpriteDraw& a = sprite;
-    const SpriteDraw& b = o.sprite;
-    return a.centre.x == b.centre.x && a.centre.y == b.centre.y && a.size.x == b.size.x && a.size.y == b.size.y &&
-           a.rasterSize.x == b.rasterSize.x && a.rasterSize.y == b.rasterSize.y && a.rotation == b.rotation &&
-           a.opacity == b.opacity && a.fill == b.fill && a.fixed == b.fixed;
+    return SdlRenderer::drawsTheSame(a.sprite, b.sprite, screen_);
 }
 
 void KeptFrame::drop() {
@@ -113,44 +111,102 @@ void KeptFrame::drawParticle(const std::string& shape, Vec2 centre, float size, 
     draw.bounds = around(centre.x - size * 0.5f, centre.y - size * 0.5f, centre.x + size * 0.5f, centre.y + size * 0.5f);
 }
 
-std::vector<SDL_Rect> KeptFrame::changedAreas(const std::vector<Draw>& before, Colour cleared, bool& large) const {
-    std::vector<SDL_Rect> areas;
-    large = background_.r != cleared.r || background_.g != cleared.g || background_.b != cleared.b ||
-            background_.a != cleared.a;
-    if (large) {
-        return areas;
-    }
-    // The draws of both frames matched in order: a pixel reached only by matched draws is
-    // drawn by the same draws in the same order in both, so it is unchanged.
-    const auto differs = [&areas](const Draw& d) { areas.push_back(d.bounds); };
+KeptFrame::Difference KeptFrame::differenceFrom(const std::vector<Draw>& before) const {
+    Difference d;
+    d.come.assign(now_.size(), false);
     std::size_t i = 0, j = 0;
     while (i < before.size() && j < now_.size()) {
-        if (before[i] == now_[j]) {
+        if (same(before[i], now_[j])) {
             ++i, ++j;
             continue;
         }
         std::size_t gone = 0, come = 0; // how far ahead the other frame's draw is found
-        while (gone < lookAhead && i + gone < before.size() && !(before[i + gone] == now_[j])) ++gone;
-        while (come < lookAhead && j + come < now_.size() && !(now_[j + come] == before[i])) ++come;
+        while (gone < lookAhead && i + gone < before.size() && !same(before[i + gone], now_[j])) ++gone;
+        while (come < lookAhead && j + come < now_.size() && !same(now_[j + come], before[i])) ++come;
         const bool goneFound = i + gone < before.size() && gone < lookAhead;
         const bool comeFound = j + come < now_.size() && come < lookAhead;
         if (goneFound && (!comeFound || gone <= come)) {
-            for (; gone > 0; --gone) differs(before[i++]);
+            for (; gone > 0; --gone) d.gone.push_back(before[i++].bounds);
         } else if (comeFound) {
-            for (; come > 0; --come) differs(now_[j++]);
+            for (; come > 0; --come) d.come[j++] = true;
         } else {
-            differs(before[i++]);
-            differs(now_[j++]);
+            d.gone.push_back(before[i++].bounds);
+            d.come[j++] = true;
         }
     }
-    for (; i < before.size(); ++i) differs(before[i]);
-    for (; j < now_.size(); ++j) differs(now_[j]);
+    for (; i < before.size(); ++i) d.gone.push_back(before[i].bounds);
+    for (; j < now_.size(); ++j) d.come[j] = true;
+    return d;
+}
 
+bool KeptFrame::fitAreas(std::vector<SDL_Rect>& areas) const {
     const SDL_Rect screen{0, 0, screen_.x, screen_.y};
     std::erase_if(areas, [&screen](SDL_Rect& r) { return !SDL_IntersectRect(&r, &screen, &r); });
     join(areas);
-    large = covered(areas) * 2 > area(screen);
+    return covered(areas) * 2 <= area(screen);
+}
+
+std::vector<SDL_Rect> KeptFrame::changedAreas(const std::vector<Draw>& before, Colour cleared, bool& large) const {
+    large = background_.r != cleared.r || background_.g != cleared.g || background_.b != cleared.b ||
+            background_.a != cleared.a;
+    if (large) {
+        return {};
+    }
+    // The draws of both frames matched in order: a pixel reached only by matched draws is
+    // drawn by the same draws in the same order in both, so it is unchanged.
+    Difference d = differenceFrom(before);
+    std::vector<SDL_Rect> areas = std::move(d.gone);
+    for (std::size_t j = 0; j < now_.size(); ++j) {
+        if (d.come[j]) areas.push_back(now_[j].bounds);
+    }
+    large = !fitAreas(areas);
     return areas;
+}
+
+bool KeptFrame::overTexture(std::vector<SDL_Rect>& areas, std::vector<std::size_t>& onTop) const {
+    if (background_.r != keptBackground_.r || background_.g != keptBackground_.g ||
+        background_.b != keptBackground_.b || background_.a != keptBackground_.a) {
+        return false;
+    }
+    const Difference d = differenceFrom(kept_);
+    // A draw this frame adds is drawn over the texture, after all the rest, where every
+    // draw after it that reaches into it is drawn so too, and no area redrawn reaches into
+    // it: each of its pixels is then drawn by the same draws in the same order as in the
+    // whole frame. Not the first draw (whether it takes the clear's place is as in a
+    // whole frame), nor one covering the screen.
+    const SDL_Rect screen{0, 0, screen_.x, screen_.y};
+    std::vector<bool> top(now_.size(), false);
+    for (std::size_t j = 1; j < now_.size(); ++j) {
+        SDL_Rect shown;
+        top[j] = d.come[j] && !(SDL_IntersectRect(&now_[j].bounds, &screen, &shown) && shown.w == screen.w &&
+                                 shown.h == screen.h);
+    }
+    for (bool settled = false; !settled;) {
+        // The areas as joined: what a join adds is redrawn too.
+        areas = d.gone;
+        for (std::size_t j = 0; j < now_.size(); ++j) {
+            if (d.come[j] && !top[j]) areas.push_back(now_[j].bounds);
+        }
+        if (!fitAreas(areas)) return false;
+        settled = true;
+        for (std::size_t j = now_.size(); j-- > 1;) {
+            if (!top[j]) continue;
+            const SDL_Rect& b = now_[j].bounds;
+            bool under = std::any_of(areas.begin(), areas.end(), [&b](const SDL_Rect& r) { return SDL_HasIntersection(&r, &b); });
+            for (std::size_t k = j + 1; k < now_.size() && !under; ++k) {
+                under = !top[k] && SDL_HasIntersection(&now_[k].bounds, &b);
+            }
+            if (under) {
+                top[j] = false;
+                settled = false;
+            }
+        }
+    }
+    onTop.clear();
+    for (std::size_t j = 0; j < now_.size(); ++j) {
+        if (top[j]) onTop.push_back(j);
+    }
+    return true;
 }
 
 long long KeptFrame::covered(const std::vector<SDL_Rect>& areas) {
@@ -159,21 +215,24 @@ long long KeptFrame::covered(const std::vector<SDL_Rect>& areas) {
     return pixels;
 }
 
-void KeptFrame::redraw(const SDL_Rect* clip) {
+void KeptFrame::drawOne(Draw& d) {
+    if (d.particle) {
+        inner_.drawParticle(d.name, d.centre, d.size, d.colour);
+    } else {
+        d.sprite.sprite = &d.name;
+        inner_.drawSprite(d.sprite);
+    }
+}
+
+void KeptFrame::redraw(std::vector<Draw>& draws, const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
     inner_.clear(background_);
-    for (std::size_t k = 0; k < now_.size(); ++k) {
-        Draw& d = now_[k];
+    for (std::size_t k = 0; k < draws.size(); ++k) {
         // The first draw always: whether it takes the clear's place is as in a whole frame.
-        if (clip && k > 0 && !SDL_HasIntersection(&d.bounds, clip)) {
+        if (clip && k > 0 && !SDL_HasIntersection(&draws[k].bounds, clip)) {
             continue;
         }
-        if (d.particle) {
-            inner_.drawParticle(d.name, d.centre, d.size, d.colour);
-        } else {
-            d.sprite.sprite = &d.name;
-            inner_.drawSprite(d.sprite);
-        }
+        drawOne(draws[k]);
     }
     inner_.flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -207,15 +266,15 @@ void KeptFrame::finish() {
         bool large = false;
         const std::vector<SDL_Rect> areas = changedAreas(last_, lastBackground_, large);
         if (large || !valid_) {
-            redraw(nullptr);
+            redraw(now_, nullptr);
         } else {
-            for (const SDL_Rect& r : areas) redraw(&r);
+            for (const SDL_Rect& r : areas) redraw(now_, &r);
         }
         valid_ = true;
     } else if (keeping_ == Keeping::InTexture) {
         showFromTexture();
     } else {
-        redraw(nullptr);
+        redraw(now_, nullptr);
     }
     inner_.endFrame();
     lastBackground_ = background_;
@@ -223,37 +282,52 @@ void KeptFrame::finish() {
     now_.clear();
 }
 
+bool KeptFrame::keepInTexture() {
+    if (!texture() || SDL_SetRenderTarget(renderer_, texture_) != 0) {
+        return false;
+    }
+    // What changed since the last frame is likely to change again.
+    const Difference sinceLast = differenceFrom(last_);
+    kept_.clear();
+    for (std::size_t j = 0; j < now_.size(); ++j) {
+        if (j == 0 || !sinceLast.come[j]) kept_.push_back(now_[j]);
+    }
+    redraw(kept_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    keptBackground_ = background_;
+    valid_ = true;
+    stale_ = 0;
+    return true;
+}
+
 void KeptFrame::showFromTexture() {
     // Drawing into a texture costs an OpenGL renderer on the CPU as much as a whole frame,
     // however little is drawn: the texture is drawn seldom, and each frame is the texture
     // with what differs from it drawn again over it on the screen.
-    bool large = true;
     std::vector<SDL_Rect> areas;
-    if (valid_) {
-        areas = changedAreas(kept_, keptBackground_, large);
-    }
+    std::vector<std::size_t> onTop;
+    bool over = valid_ && overTexture(areas, onTop);
+    if (over) stale_ += covered(areas);
     bool changing = false;
-    const std::vector<SDL_Rect> sinceLast = changedAreas(last_, lastBackground_, changing);
-    // A frame that has come far from the texture's (by more than a quarter of the screen
-    // beyond what changes from frame to frame) is kept anew, unless it changes much every
-    // frame: that is drawn whole, straight to the screen.
-    const long long quarter = static_cast<long long>(screen_.x) * screen_.y / 4;
-    const bool far = large || covered(areas) > covered(sinceLast) + quarter;
-    if (far && !changing && texture() && SDL_SetRenderTarget(renderer_, texture_) == 0) {
-        redraw(nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        kept_ = now_;
-        keptBackground_ = background_;
-        valid_ = true;
-        areas.clear();
-        large = false;
+    changedAreas(last_, lastBackground_, changing);
+    // Where what is redrawn over the texture since it was drawn comes to a whole screen of
+    // pixels, it is drawn anew, unless the frame changes much every frame: that is drawn
+    // whole, straight to the screen.
+    const long long screen = static_cast<long long>(screen_.x) * screen_.y;
+    if ((!over || stale_ > screen) && !changing && keepInTexture()) {
+        over = overTexture(areas, onTop);
     }
-    if (large) {
-        redraw(nullptr);
+    if (!over) {
+        redraw(now_, nullptr);
         return;
     }
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    for (const SDL_Rect& r : areas) redraw(&r);
+    for (const SDL_Rect& r : areas) redraw(now_, &r);
+    for (const std::size_t j : onTop) {
+        drawOne(now_[j]);
+        redrawn_ += area(now_[j].bounds);
+    }
+    inner_.flush();
 }
 
 } // namespace burger

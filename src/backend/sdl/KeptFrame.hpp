@@ -12,12 +12,15 @@ namespace burger {
 // A window's frame redrawn only where it changed. The draws of a frame are recorded and
 // matched in order with the last frame's; only the screen areas of those that differ
 // (where one was, and where it is now) are drawn again, each by every draw that reaches
-// into it, clipped to it. Most of a scene stands still from one frame to the next, so
-// a steady frame costs a little more than presenting one picture.
+// into it, clipped to it. A draw that puts the same pixels where it did before (a picture
+// at rest moved by less than a pixel) is unchanged. Most of a scene stands still from one
+// frame to the next, so a steady frame costs a little more than presenting one picture.
 // SDL's software renderer draws into the window's own pixels, which stay between
 // presents: the areas are redrawn there. Elsewhere what is presented is not kept, so the
 // frame is kept in a texture of the screen's size and copied to the screen for every
-// present. A frame that changes over half the screen is drawn whole, straight to it.
+// present. What moves or fades is left out of that texture and drawn over it, on its own,
+// where nothing after it in the frame reaches into it. A frame that changes over half the
+// screen is drawn whole, straight to it.
 class KeptFrame : public Renderer {
 public:
     // Where the frame is kept between presents.
@@ -56,15 +59,31 @@ private:
         float size = 0;
         Colour colour{};
         SDL_Rect bounds{}; // every screen pixel it may touch
-        bool operator==(const Draw& other) const;
     };
+    // Whether the two draw the same pixels: a move or a fade too small to show is none.
+    bool same(const Draw& a, const Draw& b) const;
+    // The draws of this frame and of `before` matched in order: which of this frame's are
+    // not matched (`come`), and the bounds of those of `before` that are not.
+    struct Difference {
+        std::vector<bool> come;
+        std::vector<SDL_Rect> gone;
+    };
+    Difference differenceFrom(const std::vector<Draw>& before) const;
     // The screen areas that differ between the frame of `before` over `cleared` and this
     // one; `large` where they cover over half the screen, or the clear's colour changed.
     std::vector<SDL_Rect> changedAreas(const std::vector<Draw>& before, Colour cleared, bool& large) const;
+    // This frame over the texture's: the areas to redraw, and the draws it adds that are
+    // drawn over all the rest (`onTop`, in order). False where it is to be drawn whole.
+    bool overTexture(std::vector<SDL_Rect>& areas, std::vector<std::size_t>& onTop) const;
+    // Joined, within the screen; false where they cover over half of it.
+    bool fitAreas(std::vector<SDL_Rect>& areas) const;
     static long long covered(const std::vector<SDL_Rect>& areas);
     void showFromTexture();
-    // Draws the frame within `clip` (the whole screen where null) through the inner renderer.
-    void redraw(const SDL_Rect* clip);
+    // The texture drawn anew with this frame, but for what changed since the last.
+    bool keepInTexture();
+    // Draws `draws` within `clip` (the whole screen where null) through the inner renderer.
+    void redraw(std::vector<Draw>& draws, const SDL_Rect* clip);
+    void drawOne(Draw& d);
     // The texture of the screen's size, made where it is not there.
     bool texture();
 
@@ -77,6 +96,7 @@ private:
     Colour background_{}, lastBackground_{}, keptBackground_{};
     std::vector<Draw> now_, last_, kept_;
     long long redrawn_ = 0;
+    long long stale_ = 0; // the pixels redrawn over the texture since it was drawn
 };
 
 } // namespace burger

@@ -30,6 +30,8 @@ SDL_Point restCorner(Vec2 centre, int w, int h) {
             static_cast<int>(std::lround(centre.y - static_cast<float>(h) * 0.5f))};
 }
 
+Uint8 alphaOf(float opacity) { return static_cast<Uint8>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f); }
+
 // Whether a picture of `size` pixels stands still, unturned and unscaled, where the screen
 // shows some of it: only such a picture is drawn pixel for pixel from its raster.
 bool standsStill(const SpriteDraw& d, SDL_Point size, SDL_Point screen) {
@@ -130,6 +132,24 @@ SDL_Point SdlRenderer::rasterPixels(Vec2 rasterSize) {
     constexpr float most = 1 << 24;
     return {std::max(1, static_cast<int>(std::lround(std::min(rasterSize.x, most)))),
             std::max(1, static_cast<int>(std::lround(std::min(rasterSize.y, most))))};
+}
+
+bool SdlRenderer::drawsTheSame(const SpriteDraw& a, const SpriteDraw& b, SDL_Point screen) {
+    const SDL_Point size = rasterPixels(a.rasterSize);
+    const bool shown = a.size.x > 0.0f && a.size.y > 0.0f;
+    if (shown != (b.size.x > 0.0f && b.size.y > 0.0f) || alphaOf(a.opacity) != alphaOf(b.opacity) || a.fill != b.fill ||
+        a.fixed != b.fixed ||
+        rasterPixels(b.rasterSize).x != size.x || rasterPixels(b.rasterSize).y != size.y) {
+        return false;
+    }
+    // Copied unscaled from a raster of its own size where drawSprite draws it at rest.
+    const SDL_Point fitted = fittedRaster(size, screen);
+    if (atRest(a) && atRest(b) && fitted.x == size.x && fitted.y == size.y) {
+        const SDL_Point at = restCorner(a.centre, size.x, size.y), bAt = restCorner(b.centre, size.x, size.y);
+        return at.x == bAt.x && at.y == bAt.y;
+    }
+    return a.centre.x == b.centre.x && a.centre.y == b.centre.y && a.size.x == b.size.x && a.size.y == b.size.y &&
+           a.rotation == b.rotation;
 }
 
 SpriteKey SdlRenderer::keyFor(const SpriteDraw& d, SDL_Point screen, const std::optional<Colour>& clear) {
@@ -267,7 +287,7 @@ void SdlRenderer::drawSprite(const SpriteDraw& d) {
     if (!texture) {
         return;
     }
-    const auto alpha = static_cast<Uint8>(std::clamp(d.opacity, 0.0f, 1.0f) * 255.0f);
+    const Uint8 alpha = alphaOf(d.opacity);
     // A partly filled picture shows its left part.
     const int filled = std::max(1, static_cast<int>(std::lround(static_cast<float>(key.width) * d.fill)));
     SDL_Rect src{0, 0, std::min(key.part.w, filled - key.part.x), key.part.h};

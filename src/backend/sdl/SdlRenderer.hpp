@@ -74,6 +74,10 @@ public:
 
     // The pixel size a picture is rasterised at for a drawn size.
     static SDL_Point rasterPixels(Vec2 rasterSize);
+    // Whether two draws of one picture put the same pixels on a screen of `screen`: what
+    // it shows at rest is copied at whole pixels, and any picture is blended by a whole
+    // alpha, so a move or a fade smaller than those leaves it as it was.
+    static bool drawsTheSame(const SpriteDraw& a, const SpriteDraw& b, SDL_Point screen);
     // The raster a draw needs on a screen of `screen` pixels: the key of its texture.
     // `clear` is the colour the screen is still to be cleared to, before the first draw.
     static SpriteKey keyFor(const SpriteDraw& draw, SDL_Point screen, const std::optional<Colour>& clear);
