@@ -72,8 +72,10 @@ void GameScreen::prepare(const SceneDef& def, const Camera& camera, bool card) {
 }
 
 void GameScreen::prepareAhead(const SceneDef& def, const Camera& camera, bool card) {
+    // A card's art is made as what a scene hides: into the cache where there is one, read
+    // at its showing, not uploaded ahead beside the scene's own and the next scene's.
     prepare(def, firstFrameSprites(def, camera), card ? std::nullopt : std::optional<Colour>(def.background), camera,
-            true);
+            !card);
     // With a cache, what it hides at first is rasterised into it as well, after its first
     // frame's art and holding nothing: a fridge opened at once then opens without waiting.
     if (cache_) {
