@@ -186,7 +186,7 @@ void SdlAudio::update() {
         startMusic();
     }
     if (!making_.empty() && made_.valid() && made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        loopMade([this] { return made_.get(); });
+        takeLoopMadeBeside();
     } else if (synthesis_ && !synthesis_->advance(loopSliceAfterFrame)) {
         // Its last notes and opening the device (a page's audio, about 40 ms) are each a
         // frame's work: it starts at the next frame.
@@ -222,10 +222,10 @@ void SdlAudio::update() {
     }
 }
 
-void SdlAudio::loopMade(const std::function<std::vector<std::int16_t>()>& made) {
+void SdlAudio::takeLoopMadeBeside() {
     const std::string name = std::exchange(making_, {});
     try {
-        loops_[name] = made();
+        loops_[name] = made_.get();
     } catch (const GameError& e) {
         refuseMusic(name, e);
         return;

@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -69,8 +68,8 @@ private:
     void close();
     const std::vector<std::int16_t>* sound(const std::string& name);
     void startMusic();
-    // The loop being made is `made()`, or refused for good if that throws.
-    void loopMade(const std::function<std::vector<std::int16_t>()>& made);
+    // The loop made beside the game is taken and started, or refused for good if it could not be made.
+    void takeLoopMadeBeside();
     void refuseMusic(const std::string& name, const GameError& why);
 
     const Assets& assets_;
